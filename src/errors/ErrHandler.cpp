@@ -1,0 +1,82 @@
+#include "errors/ErrHandler.h"
+
+#include "errors/ErrorReport.h"
+#include "errors/Failure.h"
+
+#include <cstdio>
+#include <new>
+
+namespace tintora {
+
+namespace {
+
+void StderrPresenter(const QString &caption, const QString &prompt)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(prompt));
+}
+
+ReportPresenter &Presenter()
+{
+    static ReportPresenter presenter = StderrPresenter;
+    return presenter;
+}
+
+ReportClock &Clock()
+{
+    static ReportClock clock = [] { return QDateTime::currentDateTime(); };
+    return clock;
+}
+
+QString &Caption()
+{
+    static QString caption = QStringLiteral("Tintora");
+    return caption;
+}
+
+} // namespace
+
+ReportPresenter SetReportPresenter(ReportPresenter presenter)
+{
+    ReportPresenter old = Presenter();
+    Presenter() = presenter ? std::move(presenter) : ReportPresenter(StderrPresenter);
+    return old;
+}
+
+ReportClock SetReportClock(ReportClock clock)
+{
+    ReportClock old = Clock();
+    Clock() = clock ? std::move(clock) : ReportClock([] { return QDateTime::currentDateTime(); });
+    return old;
+}
+
+void SetReportCaption(const QString &caption) { Caption() = caption; }
+
+QString ReportCaption() { return Caption(); }
+
+void ErrHandler(const QString &module, const QString &procedure, qint16 number, const QString &text,
+                qint16 line)
+{
+    qint64 failNumber = 0;
+    QString failMessage;
+    try {
+        const QString prompt = BuildErrorReport(module, procedure, number, text, line, Clock()());
+        Presenter()(Caption(), prompt);
+        return;
+    } catch (const Failure &f) {
+        failNumber = f.number();
+        failMessage = f.text();
+    } catch (const std::bad_alloc &) {
+        failNumber = err::OutOfMemory;
+        failMessage = QStringLiteral("Out of memory");
+    } catch (const std::exception &e) {
+        failNumber = err::InvalidCall;
+        failMessage = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        failNumber = err::InvalidCall;
+        failMessage = QStringLiteral("Invalid procedure call or argument");
+    }
+    // A failure while this fallback box is shown is not caught here.
+    Presenter()(QStringLiteral("Error Handler Error"), BuildHandlerErrorPrompt(failNumber, failMessage));
+}
+
+} // namespace tintora
