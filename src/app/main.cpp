@@ -1,2 +1,36 @@
-#include <QApplication>
-int main(int argc, char **argv) { QApplication app(argc, argv); return 0; }
+#include "app/Main.h"
+#include "app/TintoraApplication.h"
+#include "mainwindow/frmMain.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "platform/TerminationSignals.h"
+#include "platform/WindowManager.h"
+#include "platform/SingleInstance.h"
+#include "windowutil/AppInstance.h"
+#include "windowutil/FRMS.h"
+
+#include <QtGlobal>
+
+int main(int argc, char **argv)
+{
+    // Wayland lets no client place its own window or keep it on top.
+    if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    tintora::TintoraApplication app(argc, argv);
+    tintora::InstallFontSubstitutes();
+    tintora::InstallMessageBoxPresenter();
+    tintora::SetAppTitle(QStringLiteral("Tintora"));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    tintora::frmMain window;
+    tintora::frmMain::SetExitHandler(tintora::AppExit);
+    if (!tintora::Main(window))
+        return 0;
+    QObject::connect(&tintora::AppInstance(), &tintora::SingleInstance::activationRequested, &window,
+                     [&window] { tintora::BringToFront(&window); });
+    // Session end and termination signals close the window as the user would.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.close(); });
+    tintora::OnTerminationSignal([&window] { window.close(); });
+    return app.exec();
+}

@@ -1,0 +1,50 @@
+#include "app/Main.h"
+
+#include "errors/Guard.h"
+#include "mainwindow/frmMain.h"
+#include "settings/Options.h"
+#include "windowutil/FRMS.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace tintora {
+
+namespace {
+
+bool g_exiting = false;
+
+} // namespace
+
+bool AppExiting() { return g_exiting; }
+
+void AppExit()
+{
+    Guard("TINTORA", "AppExit", [] {
+        g_exiting = true;
+        FormUnload(1);
+    });
+    // Leaving the event loop lets the application object go down in order,
+    // which hands the clipboard to a clipboard manager where one runs.
+    QCoreApplication::exit(0);
+}
+
+bool Main(frmMain &window)
+{
+    bool running = false;
+    const bool ok = Guard("TINTORA", "Main", [&] {
+        if (FormPreviousInstance(&window, true))
+            return;
+        const QFileInfo exe(QCoreApplication::applicationFilePath());
+        IniFilePath = ComputeIniFilePath(exe.absolutePath(), exe.completeBaseName());
+        window.Show();
+        running = true;
+    });
+    if (!ok || !running) {
+        AppExit();
+        return false;
+    }
+    return true;
+}
+
+} // namespace tintora

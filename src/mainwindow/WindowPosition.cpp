@@ -1,0 +1,50 @@
+#include "mainwindow/WindowPosition.h"
+
+#include "platform/Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace tintora {
+
+namespace {
+
+constexpr qint16 kFixedSingle = 1;
+constexpr qint16 kSizable = 2;
+
+QRect ScreenRect()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+} // namespace
+
+double WidgetPosition::Left() const { return std::round(PixelsToTwipsX(window_->frameGeometry().x())); }
+double WidgetPosition::Top() const { return std::round(PixelsToTwipsY(window_->frameGeometry().y())); }
+double WidgetPosition::Width() const { return std::round(PixelsToTwipsX(window_->frameGeometry().width())); }
+double WidgetPosition::Height() const { return std::round(PixelsToTwipsY(window_->frameGeometry().height())); }
+
+qint16 WidgetPosition::BorderStyle() const
+{
+    return window_->minimumSize() == window_->maximumSize() ? kFixedSingle : kSizable;
+}
+
+double WidgetPosition::ScreenWidth() const { return PixelsToTwipsX(ScreenRect().width()); }
+double WidgetPosition::ScreenHeight() const { return PixelsToTwipsY(ScreenRect().height()); }
+
+void WidgetPosition::Move(double left, double top, double width, double height)
+{
+    const QPoint at(int(std::lround(left / TwipsPerPixelX())), int(std::lround(top / TwipsPerPixelY())));
+    if (BorderStyle() == kSizable) {
+        // The record holds the outer size; the widget is sized by its client.
+        const QSize frameExtra = window_->frameGeometry().size() - window_->geometry().size();
+        window_->resize(int(std::lround(width / TwipsPerPixelX())) - frameExtra.width(),
+                        int(std::lround(height / TwipsPerPixelY())) - frameExtra.height());
+    }
+    window_->move(at);
+}
+
+} // namespace tintora

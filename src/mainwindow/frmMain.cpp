@@ -1,0 +1,185 @@
+#include "mainwindow/frmMain.h"
+
+#include "mainwindow/BoxText.h"
+#include "mainwindow/MainSurface.h"
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+#include "windowutil/Caption.h"
+#include "windowutil/ClickLabel.h"
+#include "windowutil/FRMS.h"
+#include "windowutil/PictureBox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+
+namespace tintora {
+
+QString SelectedColorHexText;
+QString SelectedColorRGBText;
+QString NearestSolidColorHexText;
+QString NearestSolidColorRGBText;
+
+namespace {
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(ClassicFont(8.25, false));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetCaption(label, caption);
+    PlaceTwips(label, l, t, w, h);
+    return label;
+}
+
+ClickLabel *MakeValueLabel(QWidget *parent, const char *name, const QString &caption, int l, int t, int w,
+                           int h)
+{
+    auto *label = new ClickLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(ClassicFont(8.25, false));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetCaption(label, caption);
+    PlaceTwips(label, l, t, w, h);
+    return label;
+}
+
+QScrollBar *MakeScrollBar(QWidget *parent, const QString &name, int max, int l, int t, int w, int h)
+{
+    auto *bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(name);
+    bar->setRange(0, max);
+    bar->setSingleStep(1);
+    bar->setPageStep(16);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    PlaceTwips(bar, l, t, w, h);
+    return bar;
+}
+
+QLineEdit *MakeTextBox(QWidget *parent, const QString &name, int l, int t, int w, int h)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setFont(ClassicFont(8.25, true));
+    box->setTextMargins(0, 0, 0, 0);
+    PlaceTwips(box, l, t, w, h);
+    return box;
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(AppTitle());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(ClassicFont(8.25, true));
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+    setPalette(pal);
+    BuildControls();
+    BuildMenu();
+    // A fixed border: the client area is exactly the designed size.
+    const QSize client = TwipsSize(4695, 3495);
+    surface_->setFixedSize(client);
+    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+    RegisterLoadedForm(this);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::BuildControls()
+{
+    surface_ = new MainSurface(this);
+    surface_->setObjectName(QStringLiteral("surface"));
+    setCentralWidget(surface_);
+    QWidget *s = surface_;
+
+    lblRed = MakeLabel(s, "lblRed", QStringLiteral("Red:"), 240, 270, 495, 255);
+    lblGrn = MakeLabel(s, "lblGrn", QStringLiteral("Green:"), 240, 630, 495, 255);
+    lblBlu = MakeLabel(s, "lblBlu", QStringLiteral("Blue:"), 240, 960, 495, 255);
+    auto tint = [](QLabel *label, const QColor &c) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, c);
+        label->setPalette(pal);
+    };
+    tint(lblRed, QColor(255, 0, 0));
+    tint(lblGrn, QColor(0, 255, 0));
+    tint(lblBlu, QColor(0, 0, 255));
+
+    const int rows[3] = {260, 620, 980};
+    const int boxRows[3] = {240, 600, 960};
+    // Digits only, by any route: typing is filtered key by key, and the
+    // validator refuses pasted, dropped and middle-click text.
+    auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+    for (int i = 0; i < 3; ++i) {
+        hsbRGB_[size_t(i)] = MakeScrollBar(s, QStringLiteral("hsbRGB%1").arg(i + 1), 255, 840, rows[i], 3015, 245);
+        QLineEdit *box = MakeTextBox(s, QStringLiteral("txtRGB%1").arg(i + 1), 3960, boxRows[i], 495, 285);
+        box->setText(QStringLiteral("0"));
+        box->setValidator(digits);
+        SetBoxColors(box, Qt::white, Qt::white);
+        box->installEventFilter(this);
+        txtRGB_[size_t(i)] = box;
+    }
+    lblHex = MakeLabel(s, "lblHex", QStringLiteral("Hex:"), 240, 1440, 495, 255);
+    hsbHex = MakeScrollBar(s, QStringLiteral("hsbHex"), 768, 840, 1460, 2415, 245);
+    txtHex = MakeTextBox(s, QStringLiteral("txtHex"), 3360, 1440, 1095, 285);
+    SetBoxColors(txtHex, Qt::white, QApplication::palette().color(QPalette::Text));
+    txtHex->installEventFilter(this);
+
+    lblSelectedColor = MakeLabel(s, "lblSelectedColor", QStringLiteral("Selected Color:"), 240, 1920, 1095, 255);
+    lblNearestSolidColor =
+        MakeLabel(s, "lblNearestSolidColor", QStringLiteral("Nearest Solid Color:"), 2520, 1920, 1455, 240);
+    picSelectedColor = new PictureBox(s);
+    picSelectedColor->setObjectName(QStringLiteral("picSelectedColor"));
+    picSelectedColor->setToolTip(QStringLiteral("Selected Color Swatch (click to copy)"));
+    PlaceTwips(picSelectedColor, 240, 2160, 1935, 615);
+    picNearestSolidColor = new PictureBox(s);
+    picNearestSolidColor->setObjectName(QStringLiteral("picNearestSolidColor"));
+    picNearestSolidColor->setToolTip(QStringLiteral("Nearest Solid Color Swatch (click to copy)"));
+    PlaceTwips(picNearestSolidColor, 2520, 2160, 1935, 615);
+    lblSelectedColorHex = MakeValueLabel(s, "lblSelectedColorHex", QStringLiteral("Hex"), 240, 2880, 1935, 255);
+    lblSelectedColorRGB = MakeValueLabel(s, "lblSelectedColorRGB", QStringLiteral("RGB"), 240, 3120, 1935, 255);
+    lblNearestSolidColorHex =
+        MakeValueLabel(s, "lblNearestSolidColorHex", QStringLiteral("Hex"), 2520, 2880, 1935, 255);
+    lblNearestSolidColorRGB =
+        MakeValueLabel(s, "lblNearestSolidColorRGB", QStringLiteral("RGB"), 2520, 3120, 1935, 255);
+
+    // Keyboard focus runs through the scroll bars first, then the boxes.
+    QWidget *order[] = {hsbRGB_[0], hsbRGB_[1], hsbRGB_[2], hsbHex, txtRGB_[0], txtRGB_[1], txtRGB_[2], txtHex};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+
+    for (int i = 0; i < 3; ++i) {
+        const int index = i + 1;
+        connect(hsbRGB_[size_t(i)], &QScrollBar::valueChanged, this, [this, index] { hsbRGB_Change(index); });
+        connect(txtRGB_[size_t(i)], &QLineEdit::textChanged, this, [this, index] { txtRGB_Change(index); });
+    }
+    connect(hsbHex, &QScrollBar::valueChanged, this, &frmMain::hsbHex_Change);
+    connect(picSelectedColor, &PictureBox::clicked, this, &frmMain::picSelectedColor_Click);
+    connect(picNearestSolidColor, &PictureBox::clicked, this, &frmMain::picNearestSolidColor_Click);
+    connect(lblSelectedColorHex, &ClickLabel::clicked, this, &frmMain::lblSelectedColorHex_Click);
+    connect(lblSelectedColorRGB, &ClickLabel::clicked, this, &frmMain::lblSelectedColorRGB_Click);
+    connect(lblNearestSolidColorHex, &ClickLabel::clicked, this, &frmMain::lblNearestSolidColorHex_Click);
+    connect(lblNearestSolidColorRGB, &ClickLabel::clicked, this, &frmMain::lblNearestSolidColorRGB_Click);
+}
+
+MainSurface::MainSurface(frmMain *owner) : QWidget(owner), owner_(owner) {}
+
+void MainSurface::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QPixmap picture = owner_->property("backgroundPicture").value<QPixmap>();
+    if (!picture.isNull())
+        painter.drawPixmap(0, 0, picture);
+    owner_->Form_Paint(painter);
+}
+
+} // namespace tintora

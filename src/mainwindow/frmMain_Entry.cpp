@@ -1,0 +1,185 @@
+// The entry controls: number boxes, hex entry box, ramp, Reset and the
+// complement.
+#include "mainwindow/BoxText.h"
+#include "mainwindow/HexEntry.h"
+#include "mainwindow/frmMain.h"
+
+#include "color/ColorValue.h"
+#include "color/HexRamp.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace tintora {
+
+namespace {
+
+bool IsCtrlZ(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Z && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+} // namespace
+
+void frmMain::hsbHex_Change()
+{
+    if (RefreshEnabled)
+        DoColorHex();
+}
+
+void frmMain::DoColorHex()
+{
+    const RampComponents c = RampColor(qint16(hsbHex->value()));
+    txtRGB(1)->setText(QString::number(c.red));
+    txtRGB(2)->setText(QString::number(c.green));
+    txtRGB(3)->setText(QString::number(c.blue));
+    DoColorRGB();
+}
+
+void frmMain::txtRGB_Change(int index)
+{
+    QLineEdit *box = txtRGB(index);
+    const QString text = box->text();
+    if (text.isEmpty()) {
+        hsbRGB(index)->setValue(0);
+        return;
+    }
+    if (BoxNumber(text) > 255) {
+        // Runs this handling again, nested, with "255".
+        box->setText(QStringLiteral("255"));
+        if (box->text() != QStringLiteral("255"))
+            return;
+    }
+    hsbRGB(index)->setValue(BoxNumber(box->text()));
+}
+
+void frmMain::txtRGB_GotFocus(int index)
+{
+    QLineEdit *box = txtRGB(index);
+    box->setSelection(0, int(box->text().size()));
+}
+
+void frmMain::txtRGB_LostFocus(int index)
+{
+    if (txtRGB(index)->text().isEmpty())
+        txtRGB(index)->setText(QStringLiteral("0"));
+}
+
+void frmMain::txtHex_GotFocus() { txtHex->setSelection(0, int(txtHex->text().size())); }
+
+void frmMain::txtHex_Enter()
+{
+    QString six;
+    const auto pairs = ParseHexEntry(txtHex->text(), CurrentNotation(), &six);
+    if (!pairs) {
+        // Not a hex value: the colour stays, the box shows it again.
+        DoColorRGB();
+        return;
+    }
+    SetBoxText(txtHex, six);
+    hsbRGB(1)->setValue(pairs->red);
+    hsbRGB(2)->setValue(pairs->green);
+    hsbRGB(3)->setValue(pairs->blue);
+}
+
+void frmMain::mnuEditReset_Click()
+{
+    for (int i = 1; i <= 3; ++i)
+        txtRGB(i)->setText(QStringLiteral("0"));
+    DoColorRGB();
+    txtRGB(1)->setFocus(Qt::OtherFocusReason);
+    txtRGB_GotFocus(1);
+}
+
+void frmMain::mnuViewComplementaryColors_Click()
+{
+    for (int i = 1; i <= 3; ++i) {
+        const int current = BoxNumber(txtRGB(i)->text());
+        txtRGB(i)->setText(QString::number(ComplementComponent(qint16(qMin(current, 255)))));
+    }
+    DoColorRGB();
+}
+
+bool frmMain::FilterNumberBoxKey(QLineEdit *, QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (text.isEmpty())
+        return false; // arrows, Delete, Home and the like are no typed characters
+    const char16_t code = text.at(0).unicode();
+    if (code == '\t' || event->key() == Qt::Key_Backtab)
+        return false; // focus navigation
+    if (code == 8 || (code >= '0' && code <= '9'))
+        return false;
+    return true;
+}
+
+bool frmMain::FilterHexBoxKey(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        txtHex_Enter();
+        return true;
+    }
+    const QString text = event->text();
+    if (text.isEmpty())
+        return false;
+    const char16_t code = text.at(0).unicode();
+    if (code == '\t' || event->key() == Qt::Key_Backtab)
+        return false;
+    if (code >= 'a' && code <= 'f') {
+        txtHex->insert(QString(QChar(code - 32)));
+        return true;
+    }
+    if (code == 8 || (code >= '0' && code <= '9') || (code >= 'A' && code <= 'F'))
+        return false;
+    return true;
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (!box)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Ctrl+Z is the main window's Reset, not the box's own undo.
+        if (IsCtrlZ(static_cast<QKeyEvent *>(event))) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (IsCtrlZ(key)) {
+            // Reached only when no shortcut took the key.
+            mnuEditReset_Click();
+            return true;
+        }
+        return box == txtHex ? FilterHexBoxKey(key) : FilterNumberBoxKey(box, key);
+    }
+    case QEvent::FocusIn: {
+        // Select after the box's own focus handling, which places the caret.
+        QTimer::singleShot(0, box, [this, box] {
+            if (!box->hasFocus())
+                return;
+            for (int i = 1; i <= 3; ++i)
+                if (box == txtRGB(i))
+                    txtRGB_GotFocus(i);
+            if (box == txtHex)
+                txtHex_GotFocus();
+        });
+        break;
+    }
+    case QEvent::FocusOut:
+        for (int i = 1; i <= 3; ++i)
+            if (box == txtRGB(i))
+                txtRGB_LostFocus(i);
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace tintora

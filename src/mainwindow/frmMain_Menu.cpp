@@ -1,0 +1,198 @@
+// The menu bar and its commands.
+#include "mainwindow/CopyTexts.h"
+#include "mainwindow/BoxText.h"
+#include "mainwindow/frmMain.h"
+
+#include "clipboard/ClipboardText.h"
+#include "clipboard/SwatchImage.h"
+#include "windowutil/FRMS.h"
+#include "windowutil/PictureBox.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace tintora {
+
+namespace {
+
+QAction *AddItem(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QMenu *AddMenu(QMenuBar *bar, const char *name, const QString &caption)
+{
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    menu->menuAction()->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+QMenu *AddSubMenu(QMenu *parent, const char *name, const QString &caption)
+{
+    QMenu *menu = parent->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    menu->menuAction()->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+void AddSeparator(QMenu *menu, const char *name) { menu->addSeparator()->setObjectName(QLatin1String(name)); }
+
+} // namespace
+
+void frmMain::BuildMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setFont(QFont());
+    mnuFile = AddMenu(bar, "mnuFile", QStringLiteral("&File"));
+    mnuFileExit = AddItem(mnuFile, "mnuFileExit", QStringLiteral("E&xit"));
+
+    mnuEdit = AddMenu(bar, "mnuEdit", QStringLiteral("&Edit"));
+    mnuEditReset = AddItem(mnuEdit, "mnuEditReset", QStringLiteral("&Reset"));
+    mnuEditReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuEditReset->setShortcutContext(Qt::WindowShortcut);
+    AddSeparator(mnuEdit, "mnuEditSep1");
+    mnuEditCopy = AddSubMenu(mnuEdit, "mnuEditCopy", QStringLiteral("&Copy"));
+    mnuEditCopySelectedColor = AddSubMenu(mnuEditCopy, "mnuEditCopySelectedColor", QStringLiteral("&Selected Color"));
+    mnuEditCopySelectedColorSwatch =
+        AddItem(mnuEditCopySelectedColor, "mnuEditCopySelectedColorSwatch", QStringLiteral("&Color Swatch"));
+    AddSeparator(mnuEditCopySelectedColor, "mnuEditCopySelectedColorSep1");
+    mnuEditCopySelectedColorHexValue =
+        AddItem(mnuEditCopySelectedColor, "mnuEditCopySelectedColorHexValue", QStringLiteral("&Hex Value"));
+    mnuEditCopySelectedColorRGBValues =
+        AddItem(mnuEditCopySelectedColor, "mnuEditCopySelectedColorRGBValues", QStringLiteral("&RGB Values"));
+    mnuEditCopyNearestSolidColor =
+        AddSubMenu(mnuEditCopy, "mnuEditCopyNearestSolidColor", QStringLiteral("&Nearest Solid Color"));
+    mnuEditCopyNearestSolidColorSwatch = AddItem(mnuEditCopyNearestSolidColor, "mnuEditCopyNearestSolidColorSwatch",
+                                                 QStringLiteral("&Color Swatch"));
+    AddSeparator(mnuEditCopyNearestSolidColor, "mnuEditCopyNearestSolidColorSep1");
+    mnuEditCopyNearestSolidHexValue =
+        AddItem(mnuEditCopyNearestSolidColor, "mnuEditCopyNearestSolidHexValue", QStringLiteral("&Hex Value"));
+    mnuEditCopyNearestSolidRGBColor =
+        AddItem(mnuEditCopyNearestSolidColor, "mnuEditCopyNearestSolidRGBColor", QStringLiteral("&RGB Values"));
+
+    mnuView = AddMenu(bar, "mnuView", QStringLiteral("&View"));
+    mnuViewPalette = AddSubMenu(mnuView, "mnuViewPalette", QStringLiteral("&Palette"));
+    mnuViewPalette48Colors = AddItem(mnuViewPalette, "mnuViewPalette48Colors", QStringLiteral("&48 Colors"));
+    mnuViewPalette125Colors = AddItem(mnuViewPalette, "mnuViewPalette125Colors", QStringLiteral("&125 Colors"));
+    AddSeparator(mnuView, "mnuViewSep1");
+    mnuViewComplementaryColors =
+        AddItem(mnuView, "mnuViewComplementaryColors", QStringLiteral("&Complementary Colors"));
+    mnuViewDisplayProperties = AddItem(mnuView, "mnuViewDisplayProperties", QStringLiteral("&Display Properties"));
+
+    mnuOptions = AddMenu(bar, "mnuOptions", QStringLiteral("&Options"));
+    mnuOptionsAlwaysOnTop = AddItem(mnuOptions, "mnuOptionsAlwaysOnTop", QStringLiteral("Always on &Top"));
+    mnuOptionsAlwaysOnTop->setCheckable(true);
+    mnuOptionsSaveSettingsOnExit =
+        AddItem(mnuOptions, "mnuOptionsSaveSettingsOnExit", QStringLiteral("Save Settings on &Exit"));
+    mnuOptionsSaveSettingsOnExit->setCheckable(true);
+    AddSeparator(mnuOptions, "mnuOptionsSep1");
+    mnuOptionsHexNotation = AddSubMenu(mnuOptions, "mnuOptionsHexNotation", QStringLiteral("&Hex Notation"));
+    mnuOptionsHexNotationHTML = AddItem(mnuOptionsHexNotation, "mnuOptionsHexNotationHTML", QStringLiteral("&HTML"));
+    mnuOptionsHexNotationVisualBasic =
+        AddItem(mnuOptionsHexNotation, "mnuOptionsHexNotationVisualBasic", QStringLiteral("&Visual Basic"));
+    AddSeparator(mnuOptionsHexNotation, "mnuOptionsHexNotationSep1");
+    mnuOptionsHexNotationNone = AddItem(mnuOptionsHexNotation, "mnuOptionsHexNotationNone", QStringLiteral("&None"));
+    // One group, so that no two notation items are ever checked at once.
+    notationGroup_ = new QActionGroup(this);
+    notationGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (QAction *a : {mnuOptionsHexNotationHTML, mnuOptionsHexNotationVisualBasic, mnuOptionsHexNotationNone}) {
+        a->setCheckable(true);
+        notationGroup_->addAction(a);
+    }
+
+    mnuHelp = AddMenu(bar, "mnuHelp", QStringLiteral("&Help"));
+    mnuHelpAbout = AddItem(mnuHelp, "mnuHelpAbout", QStringLiteral("&About Tintora"));
+
+    const std::pair<QAction *, void (frmMain::*)()> commands[] = {
+        {mnuFileExit, &frmMain::mnuFileExit_Click},
+        {mnuEditReset, &frmMain::mnuEditReset_Click},
+        {mnuEditCopySelectedColorSwatch, &frmMain::mnuEditCopySelectedColorSwatch_Click},
+        {mnuEditCopySelectedColorHexValue, &frmMain::mnuEditCopySelectedColorHexValue_Click},
+        {mnuEditCopySelectedColorRGBValues, &frmMain::mnuEditCopySelectedColorRGBValues_Click},
+        {mnuEditCopyNearestSolidColorSwatch, &frmMain::mnuEditCopyNearestSolidColorSwatch_Click},
+        {mnuEditCopyNearestSolidHexValue, &frmMain::mnuEditCopyNearestSolidHexValue_Click},
+        {mnuEditCopyNearestSolidRGBColor, &frmMain::mnuEditCopyNearestSolidRGBColor_Click},
+        {mnuViewPalette48Colors, &frmMain::mnuViewPalette48Colors_Click},
+        {mnuViewPalette125Colors, &frmMain::mnuViewPalette125Colors_Click},
+        {mnuViewComplementaryColors, &frmMain::mnuViewComplementaryColors_Click},
+        {mnuViewDisplayProperties, &frmMain::mnuViewDisplayProperties_Click},
+        {mnuOptionsAlwaysOnTop, &frmMain::mnuOptionsAlwaysOnTop_Click},
+        {mnuOptionsSaveSettingsOnExit, &frmMain::mnuOptionsSaveSettingsOnExit_Click},
+        {mnuOptionsHexNotationHTML, &frmMain::mnuOptionsHexNotationHTML_Click},
+        {mnuOptionsHexNotationVisualBasic, &frmMain::mnuOptionsHexNotationVisualBasic_Click},
+        {mnuOptionsHexNotationNone, &frmMain::mnuOptionsHexNotationNone_Click},
+        {mnuHelpAbout, &frmMain::mnuHelpAbout_Click},
+    };
+    for (const auto &[action, handler] : commands)
+        connect(action, &QAction::triggered, this, handler);
+}
+
+void frmMain::mnuFileExit_Click() { close(); }
+
+void frmMain::SetNotationChecks(QAction *chosen)
+{
+    for (QAction *a : {mnuOptionsHexNotationHTML, mnuOptionsHexNotationVisualBasic, mnuOptionsHexNotationNone})
+        a->setChecked(a == chosen);
+}
+
+void frmMain::mnuOptionsHexNotationHTML_Click()
+{
+    SetNotationChecks(mnuOptionsHexNotationHTML);
+    DoColorRGB();
+}
+
+void frmMain::mnuOptionsHexNotationVisualBasic_Click()
+{
+    SetNotationChecks(mnuOptionsHexNotationVisualBasic);
+    DoColorRGB();
+}
+
+void frmMain::mnuOptionsHexNotationNone_Click()
+{
+    SetNotationChecks(mnuOptionsHexNotationNone);
+    DoColorRGB();
+}
+
+void frmMain::RunModal(QDialog &dialog)
+{
+    if (mnuOptionsAlwaysOnTop->isChecked())
+        FormFloatOnDesktop(this, false);
+    RegisterLoadedForm(&dialog);
+    dialog.exec();
+    if (mnuOptionsAlwaysOnTop->isChecked())
+        FormFloatOnDesktop(this, true);
+}
+
+void frmMain::mnuViewPalette48Colors_Click() {}
+
+void frmMain::mnuViewPalette125Colors_Click() {}
+
+void frmMain::mnuViewDisplayProperties_Click() {}
+
+void frmMain::mnuHelpAbout_Click() {}
+
+// The copy commands: a click on a swatch or a label and its menu item do
+// exactly the same.
+void frmMain::picSelectedColor_Click() { ClipboardCopySwatch(FromQColor(picSelectedColor->backColor()), picSelectedColor); }
+void frmMain::picNearestSolidColor_Click()
+{
+    ClipboardCopySwatch(FromQColor(picNearestSolidColor->backColor()), picNearestSolidColor);
+}
+void frmMain::lblSelectedColorHex_Click() { ClipboardCopyText(SelectedColorHexText); }
+void frmMain::lblSelectedColorRGB_Click() { ClipboardCopyText(SelectedColorRGBText); }
+void frmMain::lblNearestSolidColorHex_Click() { ClipboardCopyText(NearestSolidColorHexText); }
+void frmMain::lblNearestSolidColorRGB_Click() { ClipboardCopyText(NearestSolidColorRGBText); }
+void frmMain::mnuEditCopySelectedColorSwatch_Click() { picSelectedColor_Click(); }
+void frmMain::mnuEditCopySelectedColorHexValue_Click() { lblSelectedColorHex_Click(); }
+void frmMain::mnuEditCopySelectedColorRGBValues_Click() { lblSelectedColorRGB_Click(); }
+void frmMain::mnuEditCopyNearestSolidColorSwatch_Click() { picNearestSolidColor_Click(); }
+void frmMain::mnuEditCopyNearestSolidHexValue_Click() { lblNearestSolidColorHex_Click(); }
+void frmMain::mnuEditCopyNearestSolidRGBColor_Click() { lblNearestSolidColorRGB_Click(); }
+
+} // namespace tintora

@@ -1,0 +1,134 @@
+// Load, resize and unload: the options are applied when the window opens and
+// saved when it closes.
+#include "mainwindow/BoxText.h"
+#include "mainwindow/WindowPosition.h"
+#include "mainwindow/frmMain.h"
+
+#include "settings/INI.h"
+#include "settings/Options.h"
+#include "windowutil/FRMS.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace tintora {
+
+namespace {
+
+std::function<void()> &ExitHandler()
+{
+    static std::function<void()> handler = [] { QCoreApplication::quit(); };
+    return handler;
+}
+
+} // namespace
+
+void frmMain::SetExitHandler(std::function<void()> handler) { ExitHandler() = std::move(handler); }
+
+void frmMain::Show()
+{
+    Form_Load();
+    show();
+    hsbRGB(1)->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void frmMain::Form_Load()
+{
+    FormBackground(this);
+    if (OptSaveWindowPositionGet() != 0) {
+        WidgetPosition position(this);
+        IniFormPositionLoad(position, IniFilePath, QStringLiteral("Settings"), QStringLiteral("WinMain"));
+    } else {
+        FormCenterOnScreen(this);
+    }
+    txtRGB(1)->setText(QString::number(OptColorRedGet()));
+    txtRGB(2)->setText(QString::number(OptColorGreenGet()));
+    txtRGB(3)->setText(QString::number(OptColorBlueGet()));
+    if (OptAlwaysOnTopGet() != 0) {
+        mnuOptionsAlwaysOnTop->setChecked(true);
+        FormFloatOnDesktop(this, true);
+    }
+    if (OptSaveSettingsGet() != 0)
+        mnuOptionsSaveSettingsOnExit->setChecked(true);
+    const QString notation = OptHexNotationGet();
+    if (notation == QStringLiteral("HTML"))
+        mnuOptionsHexNotationHTML->setChecked(true);
+    else if (notation == QStringLiteral("VB"))
+        mnuOptionsHexNotationVisualBasic->setChecked(true);
+    else
+        mnuOptionsHexNotationNone->setChecked(true);
+    RefreshEnabled = true;
+}
+
+void frmMain::Form_Resize()
+{
+    if (mnuOptionsAlwaysOnTop->isChecked())
+        FormFloatOnDesktop(this, true);
+}
+
+void frmMain::Form_Unload()
+{
+    if (OptSaveSettingsGet() != 0) {
+        for (int i = 1; i <= 3; ++i)
+            if (txtRGB(i)->text().isEmpty())
+                txtRGB(i)->setText(QStringLiteral("0"));
+        OptColorRedSet(BoxDecimalText(txtRGB(1)->text()));
+        OptColorGreenSet(BoxDecimalText(txtRGB(2)->text()));
+        OptColorBlueSet(BoxDecimalText(txtRGB(3)->text()));
+        OptAlwaysOnTopSet(mnuOptionsAlwaysOnTop->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        if (mnuOptionsHexNotationHTML->isChecked())
+            OptHexNotationSet(QStringLiteral("HTML"));
+        else if (mnuOptionsHexNotationVisualBasic->isChecked())
+            OptHexNotationSet(QStringLiteral("VB"));
+        else
+            OptHexNotationSet(QString());
+        const bool minimized = isMinimized();
+        if (!minimized && OptSaveWindowPositionGet() != 0) {
+            WidgetPosition position(this);
+            IniFormPositionSave(position, IniFilePath, QStringLiteral("Settings"), QStringLiteral("WinMain"));
+        }
+    }
+    if (ExitHandler())
+        ExitHandler()();
+}
+
+void frmMain::mnuOptionsAlwaysOnTop_Click()
+{
+    // The item checks itself when triggered; the window follows the mark.
+    FormFloatOnDesktop(this, mnuOptionsAlwaysOnTop->isChecked());
+}
+
+void frmMain::mnuOptionsSaveSettingsOnExit_Click()
+{
+    OptSaveSettingsSet(mnuOptionsSaveSettingsOnExit->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (unloading_) {
+        event->accept();
+        return;
+    }
+    unloading_ = true;
+    setProperty("unloading", true);
+    Form_Unload();
+    event->accept();
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    Form_Resize();
+}
+
+} // namespace tintora

@@ -1,0 +1,88 @@
+// The refresh: everything the window shows is rewritten from the three
+// component scroll bars.
+#include "mainwindow/BoxText.h"
+#include "mainwindow/CopyTexts.h"
+#include "mainwindow/frmMain.h"
+
+#include "color/ColorValue.h"
+#include "color/HexNotation.h"
+#include "color/HexRamp.h"
+#include "errors/Guard.h"
+#include "platform/Display.h"
+#include "windowutil/Caption.h"
+#include "windowutil/ClickLabel.h"
+#include "windowutil/FRMS.h"
+#include "windowutil/PictureBox.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace tintora {
+
+HexNotation frmMain::CurrentNotation() const
+{
+    if (mnuOptionsHexNotationHTML->isChecked())
+        return HexNotation::HTML;
+    if (mnuOptionsHexNotationVisualBasic->isChecked())
+        return HexNotation::VisualBasic;
+    return HexNotation::None;
+}
+
+void frmMain::DoColorRGB()
+{
+    Guard("MAIN", "DoColorRGB", [&] {
+        RefreshEnabled = false;
+        auto r = [&] { return hsbRGB(1)->value(); };
+        auto g = [&] { return hsbRGB(2)->value(); };
+        auto b = [&] { return hsbRGB(3)->value(); };
+        SetBoxText(txtRGB(1), QString::number(r()));
+        SetBoxText(txtRGB(2), QString::number(g()));
+        SetBoxText(txtRGB(3), QString::number(b()));
+        SetBoxColors(txtRGB(1), ToQColor(ComposeColor(r(), 0, 0)), Qt::white);
+        SetBoxColors(txtRGB(2), ToQColor(ComposeColor(0, g(), 0)), Qt::white);
+        SetBoxColors(txtRGB(3), ToQColor(ComposeColor(0, 0, b())), Qt::white);
+        picSelectedColor->setBackColor(ToQColor(ComposeColor(r(), g(), b())));
+        const qint32 selected = FromQColor(picSelectedColor->backColor());
+        picNearestSolidColor->setBackColor(ToQColor(GetNearestColor(this, selected)));
+
+        SetBoxText(txtHex, HexEntryText(selected, CurrentNotation()));
+        const qint16 r1 = ColorComponent(selected, 1);
+        const qint16 g1 = ColorComponent(selected, 2);
+        const qint16 b1 = ColorComponent(selected, 3);
+        hsbHex->setValue(RampPosition(r1, g1, b1));
+        SetCaption(lblSelectedColorRGB, RgbLabelCaption(r1, g1, b1));
+        SetCaption(lblSelectedColorHex, HexLabelCaption(selected, CurrentNotation()));
+        SelectedColorHexText = HexCopyText(Caption(lblSelectedColorHex));
+        SelectedColorRGBText = RgbCopyText(Caption(lblSelectedColorRGB));
+
+        const qint32 nearest = FromQColor(picNearestSolidColor->backColor());
+        SetCaption(lblNearestSolidColorRGB,
+                   RgbLabelCaption(nearest & 0xFF, (nearest & 0xFF00) / 256, (nearest & 0xFF0000) / 65536));
+        SetCaption(lblNearestSolidColorHex, HexLabelCaption(nearest, CurrentNotation()));
+        NearestSolidColorHexText = HexCopyText(Caption(lblNearestSolidColorHex));
+        NearestSolidColorRGBText = RgbCopyText(Caption(lblNearestSolidColorRGB));
+        RefreshEnabled = true;
+    });
+}
+
+void frmMain::hsbRGB_Change(int)
+{
+    if (RefreshEnabled)
+        DoColorRGB();
+}
+
+void frmMain::Form_Paint(QPainter &painter)
+{
+    // The borders are painted on every paint; the refresh runs on the first.
+    FormControl3d(this, hsbHex, 1, painter);
+    for (int i = 1; i <= 3; ++i)
+        FormControl3d(this, hsbRGB(i), 1, painter);
+    if (!firstPaintDone_) {
+        firstPaintDone_ = true;
+        DoColorRGB();
+    }
+}
+
+} // namespace tintora

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace tintora {
+
+// The modal critical box with a single OK button that failure reports use.
+void ShowCriticalBox(const QString &caption, const QString &prompt);
+
+// Makes ErrHandler show its reports in that box.
+void InstallMessageBoxPresenter();
+
+} // namespace tintora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+
+namespace tintora {
+
+// One running instance per user. The first start holds a lock file and
+// listens on a local socket, both in a folder only this user can enter; a
+// later start finds the lock taken, asks the running instance through the
+// socket to come to the front, and ends. A lock or socket left by a crashed
+// instance is taken over: the lock names a process that no longer runs.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // `key` names the instance ("tintora"); `folder` defaults to
+    // $XDG_RUNTIME_DIR or a private folder under the temporary directory.
+    explicit SingleInstance(const QString &key, const QString &folder = QString(), QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when this process is the first instance (it then serves requests).
+    bool becomePrimary();
+
+    // Sends the running instance the request to come to the front and waits
+    // at most `timeoutMs` for its answer. True when it answered.
+    bool askPrimaryToActivate(int timeoutMs);
+
+    QString lockPath() const;
+    QString socketPath() const;
+
+signals:
+    void activationRequested();
+
+private:
+    void serve();
+
+    QString folder_;
+    QString key_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer *server_ = nullptr;
+};
+
+// A folder that belongs to the current user alone (mode 0700), created when
+// missing; empty when no such folder can be had.
+QString PrivateRuntimeFolder();
+
+} // namespace tintora

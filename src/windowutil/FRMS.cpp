@@ -1,0 +1,192 @@
+#include "windowutil/FRMS.h"
+
+#include "errors/ErrHandler.h"
+#include "errors/Failure.h"
+#include "errors/Guard.h"
+#include "platform/SingleInstance.h"
+#include "platform/Twips.h"
+#include "platform/WindowManager.h"
+#include "windowutil/AppInstance.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace tintora {
+
+namespace {
+
+std::vector<QPointer<QWidget>> &LoadedForms()
+{
+    static std::vector<QPointer<QWidget>> forms;
+    return forms;
+}
+
+void PruneLoadedForms()
+{
+    auto &forms = LoadedForms();
+    std::erase_if(forms, [](const QPointer<QWidget> &w) { return w.isNull(); });
+}
+
+// Rounds to nearest, ties to even, into 16 bits; out of range is an overflow.
+qint16 ToInt16(double value)
+{
+    const double r = std::nearbyint(value);
+    if (r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max())
+        throw Failure::overflow();
+    return static_cast<qint16>(r);
+}
+
+QString &Title()
+{
+    static QString title = QStringLiteral("Tintora");
+    return title;
+}
+
+} // namespace
+
+QString AppTitle() { return Title(); }
+
+void SetAppTitle(const QString &title)
+{
+    Title() = title;
+    SetReportCaption(title);
+}
+
+QString BackgroundFileName() { return QStringLiteral("BACKGRND.BMP"); }
+
+void FormBackground(QWidget *window)
+{
+    if (!window)
+        return;
+    const auto controls = window->findChildren<QWidget *>();
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        QCoreApplication::processEvents();
+    QString dir = QCoreApplication::applicationDirPath();
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    const QString path = dir + BackgroundFileName();
+    if (!QFileInfo(path).isFile())
+        return;
+    QPixmap picture;
+    if (!picture.load(path, "BMP"))
+        return;
+    window->setProperty("backgroundPicture", picture);
+    window->update();
+}
+
+void FormCenterOnScreen(QWidget *window)
+{
+    if (!window || window->isMinimized() || window->isMaximized() || window->isFullScreen())
+        return;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect frame = window->frameGeometry();
+    const double screenW = PixelsToTwipsX(screen->geometry().width());
+    const double screenH = PixelsToTwipsY(screen->geometry().height());
+    const double left = std::trunc(std::nearbyint(screenW - PixelsToTwipsX(frame.width())) / 2);
+    const double top = std::trunc(std::nearbyint(screenH - PixelsToTwipsY(frame.height())) / 2);
+    window->move(screen->geometry().topLeft() +
+                 QPoint(int(std::lround(left / TwipsPerPixelX())), int(std::lround(top / TwipsPerPixelY()))));
+}
+
+void FormFloatOnDesktop(QWidget *window, bool on)
+{
+    Guard("FRMS", "FormFloatOnDesktop", [&] {
+        if (!window)
+            throw Failure(err::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
+        SetWindowTopmost(window, on);
+    });
+}
+
+bool FormPreviousInstance(QWidget *window, bool activate)
+{
+    bool result = false;
+    Guard("FRMS", "FormPreviousInstance", [&] {
+        SingleInstance &instance = AppInstance();
+        if (instance.becomePrimary())
+            return;
+        result = true;
+        if (!activate)
+            return;
+        const QString saved = AppTitle();
+        SetAppTitle(QStringLiteral("...duplicate"));
+        if (window)
+            window->setWindowTitle(QStringLiteral("...duplicate"));
+        // A running instance that does not answer in time is left alone: a
+        // report box here would keep this instance from ending.
+        if (!instance.askPrimaryToActivate(1500))
+            qWarning("%s: the running instance did not answer", qPrintable(saved));
+    });
+    return result;
+}
+
+void FormUnload(qint16 mode)
+{
+    Guard("FRMS", "FormUnload", [&] {
+        if (mode != 1 && mode != 3)
+            return; // mode 2 closes MDI children only, and there are none
+        PruneLoadedForms();
+        const auto forms = LoadedForms();
+        for (qint16 i = qint16(forms.size() - 1); i >= 0; --i) {
+            QWidget *form = forms[size_t(i)];
+            if (!form || form->property("unloading").toBool())
+                continue;
+            form->close();
+        }
+    });
+}
+
+void FormControl3d(QWidget *window, QWidget *control, qint16 style, QPainter &painter)
+{
+    Guard("FRMS", "FormControl3d", [&] {
+        if (!window || !control)
+            throw Failure(err::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
+        if (!control->isVisible() || !window->isVisible())
+            return;
+        const double tppX = TwipsPerPixelX();
+        const double tppY = TwipsPerPixelY();
+        const QRect g = control->geometry();
+        const double left = g.x() * tppX, top = g.y() * tppY;
+        const double width = g.width() * tppX, height = g.height() * tppY;
+        const qint16 lx = ToInt16(left - tppX);
+        const qint16 ty = ToInt16(top - tppY);
+        const qint16 rx = ToInt16(left + width);
+        const qint16 by = ToInt16(top + height);
+        const QColor grey(128, 128, 128), white(255, 255, 255);
+        const QColor first = style == 1 ? grey : white;
+        const QColor second = style == 1 ? white : grey;
+        auto px = [&](qint16 x, qint16 y) { return QPointF(x / tppX, y / tppY); };
+        auto line = [&](QPointF a, QPointF b, const QColor &c) {
+            painter.setPen(QPen(c, 0));
+            painter.drawLine(a, b);
+        };
+        line(px(lx, ty), px(lx, by), first);
+        line(px(lx, ty), px(rx, ty), first);
+        line(px(rx, ty), px(rx, by), second);
+        line(px(lx, by), px(rx, by), second);
+    });
+}
+
+void RegisterLoadedForm(QWidget *window)
+{
+    PruneLoadedForms();
+    LoadedForms().emplace_back(window);
+}
+
+int LoadedFormCount()
+{
+    PruneLoadedForms();
+    return int(LoadedForms().size());
+}
+
+} // namespace tintora
