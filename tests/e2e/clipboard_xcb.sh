@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The clipboard export as other programs on an X11 display see it: a text
+# copy offers only text, a swatch copy only the picture (as image/png and
+# image/bmp), and each copy replaces everything the previous one offered.
+. "${E2E_DIR:-$(dirname "$0")}/lib.sh"
+
+[[ -n ${CLIPBOARD_PROBE:-} && -x $CLIPBOARD_PROBE ]] || e2e_fail "CLIPBOARD_PROBE is not a program: '${CLIPBOARD_PROBE:-}'"
+e2e_require identify mkfifo
+e2e_start_display
+
+fifo=$E2E_TMP/commands
+mkfifo "$fifo" || e2e_fail "cannot make $fifo"
+QT_QPA_PLATFORM=xcb e2e_spawn probe "$CLIPBOARD_PROBE" "$fifo"
+probe_pid=$E2E_LAST_PID
+e2e_wait_window clipboard-probe 20 >/dev/null
+
+send() { printf '%s\n' "$1" >"$fifo"; }
+
+# Waits until the probe's copy has reached the display's clipboard.
+wait_for_target()
+{
+    local i
+    for ((i = 0; i < 100; i++)); do
+        e2e_clip_targets 2>/dev/null | grep -qxF -- "$1" && return 0
+        sleep 0.1
+    done
+    e2e_fail "the clipboard never offered $1; it offers: $(e2e_clip_targets | tr '\n' ' ')"
+}
+
+wait_for_no_target()
+{
+    local i
+    for ((i = 0; i < 100; i++)); do
+        e2e_clip_targets 2>/dev/null | grep -qxF -- "$1" || return 0
+        sleep 0.1
+    done
+    e2e_fail "the clipboard still offers $1"
+}
+
+text_targets='^(UTF8_STRING|STRING|TEXT|COMPOUND_TEXT|text/.*)$'
+image_targets='^(image/.*|PIXMAP|BITMAP|application/x-qt-image)$'
+
+# Another program's text is replaced by a swatch.
+e2e_clip_set_text 'foreign text'
+send 'swatch 0080FF'
+wait_for_target image/png
+e2e_clip_targets >"$E2E_OUT_DIR/targets-swatch.txt"
+grep -qxF image/bmp "$E2E_OUT_DIR/targets-swatch.txt" || e2e_fail "a swatch is not offered as image/bmp"
+e2e_assert_targets_exclude "$text_targets"
+
+# The bytes are what the names promise, not one encoding under two names.
+e2e_clip_get image/png "$E2E_OUT_DIR/swatch.png"
+e2e_clip_get image/bmp "$E2E_OUT_DIR/swatch.bmp"
+e2e_assert_eq '89504e47' "$(head -c4 "$E2E_OUT_DIR/swatch.png" | od -An -tx1 | tr -d ' \n')" "PNG signature"
+e2e_assert_eq BM "$(head -c2 "$E2E_OUT_DIR/swatch.bmp")" "BMP signature"
+for format in png bmp; do
+    e2e_assert_eq 125x37 "$(identify -format '%wx%h' "$E2E_OUT_DIR/swatch.$format")" "$format swatch size"
+    e2e_assert_eq 4625 "$(e2e_count_color "$E2E_OUT_DIR/swatch.$format" '#FF8000')" "orange pixels in the $format swatch"
+done
+
+# A text after a picture leaves only the text, with one ampersand.
+send 'text &&H0080FF'
+wait_for_target UTF8_STRING
+e2e_clip_targets >"$E2E_OUT_DIR/targets-text.txt"
+e2e_assert_targets_exclude "$image_targets"
+e2e_assert_clip_text '&H0080FF'
+e2e_assert_eq 1 "$(e2e_clip_text | tr -cd '&' | wc -c)" "ampersands on the clipboard"
+
+# The same copy again gives the same text; other texts go out unchanged.
+send 'text &&H0080FF'
+sleep 0.3
+e2e_assert_clip_text '&H0080FF'
+send 'text 255, 128, 0'
+for ((i = 0; i < 50; i++)); do
+    [[ $(e2e_clip_text) == '255, 128, 0' ]] && break
+    sleep 0.1
+done
+e2e_assert_clip_text '255, 128, 0'
+
+# A picture after a text leaves only the picture.
+send 'swatch FF0000'
+wait_for_target image/png
+wait_for_no_target UTF8_STRING
+e2e_assert_targets_exclude "$text_targets"
+e2e_clip_png "$E2E_OUT_DIR/blue.png"
+e2e_assert_eq 4625 "$(e2e_count_color "$E2E_OUT_DIR/blue.png" '#0000FF')" "blue pixels in the swatch"
+
+# Another program taking the clipboard is no failure for the copier.
+e2e_clip_set_text 'taken'
+e2e_assert_clip_text 'taken'
+send 'text #FF8000'
+for ((i = 0; i < 50; i++)); do
+    [[ $(e2e_clip_text) == '#FF8000' ]] && break
+    sleep 0.1
+done
+e2e_assert_clip_text '#FF8000'
+
+send quit
+e2e_wait_exit "$probe_pid" 15 || e2e_fail "the probe did not end"
+e2e_assert_eq 0 "$E2E_EXIT_STATUS" "probe exit status"
