@@ -1,0 +1,145 @@
+#include "palettes/PaletteDialog.h"
+
+#include "palettes/PalettePicture.h"
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+#include "windowutil/FormCenter.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <algorithm>
+
+namespace tintora
+{
+
+namespace
+{
+
+// A classic fixed tool window: a 3-pixel frame on every side and a 16-pixel
+// small caption bar.
+constexpr int kFramePixels = 3;
+constexpr int kCaptionPixels = 16;
+
+QRect PixelBox(const TwipsBox &box)
+{
+    return TwipsRect(box.left, box.top, box.width, box.height);
+}
+
+QPushButton *MakeButton(const QString &caption, const char *name, const TwipsBox &box, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(ClassicFont(8.25, false));
+    // Only OK answers Enter, and only while it is enabled.
+    button->setAutoDefault(false);
+    PlaceTwips(button, box.left, box.top, box.width, box.height);
+    return button;
+}
+
+} // namespace
+
+QSize PaletteDialog::ClientSize(const PaletteDescription &description)
+{
+    int width = TwipsToPixelsX(description.windowTwips.width()) - 2 * kFramePixels;
+    int height = TwipsToPixelsY(description.windowTwips.height()) - 2 * kFramePixels - kCaptionPixels;
+
+    // The designed outer heights leave the buttons partly below the frame.
+    // Where a control would be cut, the window grows to hold it with the
+    // layout's own left or top margin beyond it.
+    const QRect extent =
+        PixelBox(description.picture) | PixelBox(description.ok) | PixelBox(description.cancel);
+    if (extent.x() + extent.width() > width)
+        width = extent.x() + extent.width() + extent.x();
+    if (extent.y() + extent.height() > height)
+        height = extent.y() + extent.height() + extent.y();
+    return {width, height};
+}
+
+PaletteDialog::PaletteDialog(const PaletteDescription &description, QWidget *owner)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_description(description)
+{
+    setWindowTitle(description.caption);
+    setModal(true);
+
+    picPalette = new PalettePicture(description, this);
+    picPalette->setObjectName(QStringLiteral("picPalette"));
+    const TwipsBox &pic = description.picture;
+    PlaceTwips(picPalette, pic.left, pic.top, pic.width, pic.height);
+
+    cmdOK = MakeButton(QStringLiteral("OK"), "cmdOK", description.ok, this);
+    cmdOK->setDefault(true);
+    cmdOK->setEnabled(false);
+    cmdCancel = MakeButton(QStringLiteral("Cancel"), "cmdCancel", description.cancel, this);
+
+    setFixedSize(ClientSize(description));
+
+    connect(picPalette, &PalettePicture::MouseDown, this, &PaletteDialog::picPalette_MouseDown);
+    connect(picPalette, &PalettePicture::MouseUp, this, &PaletteDialog::picPalette_MouseUp);
+    connect(picPalette, &PalettePicture::DblClick, this, &PaletteDialog::picPalette_DblClick);
+    connect(cmdOK, &QPushButton::clicked, this, &PaletteDialog::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &PaletteDialog::cmdCancel_Click);
+}
+
+void PaletteDialog::setHandBackBoxes(QLineEdit *red, QLineEdit *green, QLineEdit *blue)
+{
+    m_handBack = {red, green, blue};
+}
+
+std::optional<PaletteCell> PaletteDialog::markedCell() const
+{
+    return picPalette->mark();
+}
+
+void PaletteDialog::showEvent(QShowEvent *event)
+{
+    // Placed before the window is mapped, so it appears where it belongs.
+    if (!event->spontaneous())
+        FormCenterOnOwner(this, parentWidget());
+    QDialog::showEvent(event);
+}
+
+void PaletteDialog::picPalette_MouseDown(Qt::MouseButton button, float, float)
+{
+    if (button != Qt::RightButton)
+        return;
+    picPalette->clearMark();
+    cmdOK->setEnabled(false);
+}
+
+void PaletteDialog::picPalette_MouseUp(Qt::MouseButton button, float x, float y)
+{
+    if (button != Qt::LeftButton)
+        return;
+    const std::optional<PaletteCell> cell = m_description.grid->hitTest(x, y);
+    if (!cell)
+        return;
+    m_pending = m_description.table->at(cell->column, cell->row);
+    picPalette->setMark(*cell, MarkColor(m_pending));
+    cmdOK->setEnabled(true);
+}
+
+void PaletteDialog::picPalette_DblClick()
+{
+    cmdOK_Click();
+}
+
+void PaletteDialog::cmdOK_Click()
+{
+    if (!cmdOK->isEnabled())
+        return;
+    const std::array<qint16, 3> values{m_pending.red, m_pending.green, m_pending.blue};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (m_handBack[i])
+            m_handBack[i]->setText(QString::number(values[i]));
+    }
+    accept();
+}
+
+void PaletteDialog::cmdCancel_Click()
+{
+    reject();
+}
+
+} // namespace tintora

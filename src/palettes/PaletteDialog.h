@@ -1,0 +1,62 @@
+#pragma once
+
+#include "palettes/PaletteDescription.h"
+#include "palettes/PaletteGrid.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+class QShowEvent;
+
+namespace tintora
+{
+
+class PalettePicture;
+
+// A modal palette picker: a left release on a cell marks it, a right press
+// clears the mark, OK (the button, Enter or a double click on the picture)
+// writes the marked colour's red, green and blue into the hand-back boxes and
+// closes; Cancel, Escape and the close box close without writing anything.
+//
+// Each opening is a fresh instance: the caller creates the dialog with the
+// main window as owner, sets the hand-back boxes, runs exec() and destroys it.
+class PaletteDialog : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    PaletteDialog(const PaletteDescription &description, QWidget *owner);
+
+    // The boxes that receive the decimal texts, red first.
+    void setHandBackBoxes(QLineEdit *red, QLineEdit *green, QLineEdit *blue);
+
+    std::optional<PaletteCell> markedCell() const;
+    PaletteColor pendingColor() const { return m_pending; }
+
+    // The client area for a layout whose sizes are outer window sizes.
+    static QSize ClientSize(const PaletteDescription &description);
+
+  protected:
+    void showEvent(QShowEvent *event) override;
+
+  private slots:
+    void picPalette_MouseDown(Qt::MouseButton button, float x, float y);
+    void picPalette_MouseUp(Qt::MouseButton button, float x, float y);
+    void picPalette_DblClick();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+  private:
+    const PaletteDescription &m_description;
+    PalettePicture *picPalette;
+    QPushButton *cmdOK;
+    QPushButton *cmdCancel;
+    PaletteColor m_pending;
+    std::array<QPointer<QLineEdit>, 3> m_handBack;
+};
+
+} // namespace tintora
