@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace tintora
+{
+
+// A window as the position record sees it; all values in twips.
+class PositionedWindow
+{
+  public:
+    virtual ~PositionedWindow() = default;
+    virtual double Left() const = 0;
+    virtual double Top() const = 0;
+    virtual double Width() const = 0;       // outer width
+    virtual double Height() const = 0;      // outer height
+    virtual qint16 BorderStyle() const = 0; // 2 = sizable; may throw
+    virtual double ScreenWidth() const = 0;
+    virtual double ScreenHeight() const = 0;
+    virtual void Move(double left, double top, double width, double height) = 0;
+};
+
+// The stored value, or the default when the file, section or key is missing or
+// the value is empty. Values longer than 191 characters are cut.
+QString IniPrivateReadStr(const QString &fileName, const QString &section, const QString &key,
+                          QString defaultValue);
+// The stored value as a 16-bit integer (IniTextToInt), or the default when
+// absent or empty; 0 after a reported failure.
+qint16 IniPrivateReadInt(const QString &fileName, const QString &section, const QString &key,
+                         qint16 defaultValue);
+// True when the value was stored. A refused write is no reported failure.
+bool IniPrivateWrite(const QString &fileName, const QString &section, const QString &key,
+                     const QString &value);
+// Applies the stored "Left, Top, Width, Height" record (size only for a
+// sizable window); centres the window and returns false when nothing usable
+// is stored.
+bool IniFormPositionLoad(PositionedWindow &window, const QString &fileName, const QString &section,
+                         const QString &key);
+// Stores the window's record; true when it was written.
+bool IniFormPositionSave(PositionedWindow &window, const QString &fileName, const QString &section,
+                         const QString &key);
+
+// Where a file name without a directory is looked up (default "/etc"); tests
+// point it at a temporary folder.
+void SetIniSystemDirectory(const QString &dir);
+QString IniSystemDirectory();
+
+// The text-to-integer conversion of stored values: blanks around the number
+// ignored, decimal, a fraction rounded half to even, 16-bit result. Throws
+// Failure 13 "Type mismatch" for a text that is no number, 6 "Overflow" for
+// one out of range.
+qint16 IniTextToInt(const QString &text);
+
+} // namespace tintora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+namespace tintora
+{
+
+// Our own private-profile functions, shaped like the ones the settings code
+// was written against. Texts are 8-bit (Latin-1); the format is ProfileText.h's.
+
+// Files are read up to this size. A longer file is read as its first 16 MiB
+// and never written, so that nothing of it is lost.
+constexpr qint64 kProfileSizeLimit = 16 * 1024 * 1024;
+
+// Copies the value of key in section, or defaultValue when the file, the
+// section or the key is missing, into buffer, cut to bufferSize - 1 bytes and
+// NUL-terminated. Returns the number of bytes copied. A file that is a folder,
+// not a regular file or not readable counts as missing.
+qint32 GetPrivateProfileStringA(const QByteArray &section, const QByteArray &key,
+                                const QByteArray &defaultValue, char *buffer, qint32 bufferSize,
+                                const QString &fileName);
+
+// Stores key=value in section, creating the file and its folder when missing.
+// The file is replaced in one step (temporary file, fsync, rename), keeping
+// its permissions, so a crash leaves either the old or the new file. Returns
+// 1 on success and 0 when nothing was written: the file cannot be read or
+// written, is too large, or the texts would break the file's structure.
+qint32 WritePrivateProfileStringA(const QByteArray &section, const QByteArray &key, const QByteArray &value,
+                                  const QString &fileName);
+
+// The file a profile name stands for: a name without a folder lies in
+// IniSystemDirectory().
+QString ProfileFilePath(const QString &fileName);
+
+} // namespace tintora
