@@ -208,14 +208,19 @@ void tst_PaletteDialog::opensFresh_data()
 {
     QTest::addColumn<bool>("is48");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("48") << true << QStringLiteral("48 Color Palette");
-    QTest::newRow("125") << false << QStringLiteral("125 Color Palette");
+    QTest::addColumn<QSize>("client");
+    // The outer sizes less a 3-pixel frame and a 16-pixel caption; the designed
+    // heights would cut the buttons, so the height grows to hold them with the
+    // layout's 16-pixel top margin below them.
+    QTest::newRow("48") << true << QStringLiteral("48 Color Palette") << QSize(210, 201);
+    QTest::newRow("125") << false << QStringLiteral("125 Color Palette") << QSize(427, 153);
 }
 
 void tst_PaletteDialog::opensFresh()
 {
     QFETCH(bool, is48);
     QFETCH(QString, caption);
+    QFETCH(QSize, client);
     auto o = Open(is48);
     PaletteDialog &d = *o->dialog;
     QVERIFY(o->pic && o->ok && o->cancel);
@@ -226,7 +231,9 @@ void tst_PaletteDialog::opensFresh()
     QVERIFY(d.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!d.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!d.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(d.minimumSize(), d.maximumSize());
+    QCOMPARE(d.size(), client);
+    QCOMPARE(d.minimumSize(), client);
+    QCOMPARE(d.maximumSize(), client);
 
     QCOMPARE(d.markedCell(), Cell());
     QCOMPARE(d.pendingColor(), (PaletteColor{0, 0, 0}));
