@@ -130,6 +130,10 @@ qint32 WritePrivateProfileStringA(const QByteArray &section, const QByteArray &k
     const FileContent old = ReadProfileFile(path);
     if (old.state == FileState::Cut || old.state == FileState::Unusable)
         return 0;
+    // The rename below would replace a file that its owner made read-only.
+    if (old.state == FileState::Whole &&
+        ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0)
+        return 0;
     const QByteArray updated = ProfileStoreValue(old.bytes, section, key, value);
 
     const QString folder = QFileInfo(path).absolutePath();
