@@ -1,0 +1,77 @@
+#include "dialogs/DialogParts.h"
+
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPalette>
+#include <QStyle>
+#include <algorithm>
+
+namespace tintora
+{
+
+void MakeFixedToolWindow(QDialog *dialog, int width, int height)
+{
+    dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+    dialog->setFixedSize(TwipsSize(width, height));
+}
+
+QLabel *AddLabel(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
+                 int height)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    // Values come from files and the X server: never read them as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setText(text);
+    PlaceTwips(label, left, top, width, height);
+    return label;
+}
+
+void GrowToText(QLabel *label)
+{
+    const QRect box = label->geometry();
+    const int width = label->fontMetrics().horizontalAdvance(label->text());
+    if (width <= box.width())
+        return;
+    if (label->alignment() & Qt::AlignRight)
+        label->setGeometry(box.right() + 1 - width, box.top(), width, box.height());
+    else
+        label->setGeometry(box.left(), box.top(), width, box.height());
+}
+
+void GrowToCaption(QCheckBox *box)
+{
+    const QStyle *style = box->style();
+    const int width = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                      style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) +
+                      box->fontMetrics().horizontalAdvance(box->text());
+    const int height =
+        std::max(style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box), box->fontMetrics().height());
+    QRect place = box->geometry();
+    if (place.width() < width)
+        place.setWidth(width);
+    if (place.height() < height) {
+        const int more = height - place.height();
+        place.adjust(0, -(more / 2), 0, more - more / 2);
+    }
+    box->setGeometry(place);
+}
+
+void KeepEnabledLook(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = QPalette::ColorRole(role);
+        if (r == QPalette::NoRole)
+            continue;
+        palette.setBrush(QPalette::Disabled, r, palette.brush(QPalette::Active, r));
+    }
+    widget->setPalette(palette);
+}
+
+} // namespace tintora

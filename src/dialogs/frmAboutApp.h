@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace tintora
+{
+
+// The program's title, icon, version, copyright and trademark lines and its
+// licence notice. Made per opening and run modally.
+class frmAboutApp : public QDialog
+{
+    Q_OBJECT
+  public:
+    explicit frmAboutApp(QWidget *owner);
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+  private:
+    void Form_Load();
+
+    QLabel *imgAppIcon;
+    QLabel *lblTitle;
+    QLabel *lblVersion;
+    QLabel *lblAPI;
+    QLabel *lblCopyright;
+    QLabel *lblTrademark;
+    QLabel *lblWarningPrompt;
+    QLabel *lblWarning;
+    QPushButton *cmdOK;
+};
+
+} // namespace tintora
