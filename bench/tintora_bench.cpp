@@ -1,0 +1,370 @@
+// Benchmarks of the work behind one user action, on an offscreen main window.
+//
+// Window benchmarks time the handler only (manual timing); the repaint it
+// schedules runs afterwards, untimed, so that update requests never pile up.
+// BM_DoColorRGB_WithPaint shows what the repaint adds. A benchmark's goal,
+// where it has one, is its "target" counter in the benchmark's own time unit;
+// bench/run-all compares it with the median. A miss never fails this program;
+// a wrong result or a failure report does.
+#include "errors/ErrHandler.h"
+#include "mainwindow/frmMain.h"
+#include "palettes/PaletteGrid.h"
+#include "palettes/PaletteTables.h"
+#include "platform/Fonts.h"
+#include "settings/INI.h"
+#include "settings/Options.h"
+#include "windowutil/FRMS.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace tintora {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int g_reports = 0;
+QTemporaryDir *g_dir = nullptr;
+frmMain *g_window = nullptr;
+
+QString TempPath(const QString &name) { return g_dir->filePath(name); }
+
+void Pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+// One shown main window for the whole run, on a settings file of its own.
+frmMain &Window()
+{
+    if (g_window)
+        return *g_window;
+    IniFilePath = TempPath(QStringLiteral("tintora.INI"));
+    ResetOptionCaches();
+    g_window = new frmMain;
+    frmMain::SetExitHandler([] {});
+    g_window->Show();
+    QDeadlineTimer deadline(5000);
+    while (!g_window->FirstPaintDone() && !deadline.hasExpired())
+        Pump();
+    return *g_window;
+}
+
+// Fails the benchmark when it raised failure reports.
+void CheckReports(benchmark::State &state, int before)
+{
+    if (g_reports != before)
+        state.SkipWithError("a failure was reported");
+}
+
+double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Two colours that differ in every component, in every pair of hex digits,
+// in the ramp position and in the nearest solid colour.
+constexpr Rgb kColors[2] = {{10, 200, 30}, {250, 5, 128}};
+
+// Moves the scroll bars without a refresh, as the load does.
+void SetColorQuietly(frmMain &w, const Rgb &c)
+{
+    w.RefreshEnabled = false;
+    w.hsbRGB(1)->setValue(c.r);
+    w.hsbRGB(2)->setValue(c.g);
+    w.hsbRGB(3)->setValue(c.b);
+    w.RefreshEnabled = true;
+}
+
+bool ShowsColor(const frmMain &w, const Rgb &c)
+{
+    return w.txtRGB(1)->text() == QString::number(c.r) && w.txtRGB(2)->text() == QString::number(c.g) &&
+           w.txtRGB(3)->text() == QString::number(c.b);
+}
+
+void BM_DoColorRGB(benchmark::State &state)
+{
+    frmMain &w = Window();
+    const int reports = g_reports;
+    size_t n = 0;
+    for (auto _ : state) {
+        const Rgb &c = kColors[n++ & 1];
+        SetColorQuietly(w, c);
+        const auto t0 = Clock::now();
+        w.DoColorRGB();
+        const auto t1 = Clock::now();
+        state.SetIterationTime(Seconds(t0, t1));
+        Pump();
+    }
+    if (!ShowsColor(w, kColors[(n - 1) & 1]))
+        state.SkipWithError("the refresh did not write the number boxes");
+    CheckReports(state, reports);
+    state.counters["target"] = 20; // microseconds
+}
+
+void BM_DoColorRGB_WithPaint(benchmark::State &state)
+{
+    frmMain &w = Window();
+    const int reports = g_reports;
+    size_t n = 0;
+    for (auto _ : state) {
+        const Rgb &c = kColors[n++ & 1];
+        SetColorQuietly(w, c);
+        const auto t0 = Clock::now();
+        w.DoColorRGB();
+        w.repaint();
+        const auto t1 = Clock::now();
+        state.SetIterationTime(Seconds(t0, t1));
+        Pump();
+    }
+    CheckReports(state, reports);
+}
+
+// The ramp dragged from one end to the other one step at a time: each step
+// runs DoColorHex and the refreshes nested in it.
+void BM_RampSweep(benchmark::State &state)
+{
+    frmMain &w = Window();
+    const int reports = g_reports;
+    for (auto _ : state) {
+        if (w.hsbHex->value() == 0) {
+            w.RefreshEnabled = false;
+            w.hsbHex->setValue(768);
+            w.RefreshEnabled = true;
+        }
+        const auto t0 = Clock::now();
+        for (int v = 0; v <= 768; ++v)
+            w.hsbHex->setValue(v);
+        const auto t1 = Clock::now();
+        state.SetIterationTime(Seconds(t0, t1));
+        Pump();
+    }
+    if (!ShowsColor(w, {255, 255, 255}))
+        state.SkipWithError("the sweep did not end on white");
+    CheckReports(state, reports);
+    state.counters["target"] = 40; // milliseconds
+}
+
+// Three digits typed into the green box over a selected old value: three key
+// filters, three box changes and three refreshes.
+void BM_TypeNumber(benchmark::State &state)
+{
+    frmMain &w = Window();
+    const int reports = g_reports;
+    QLineEdit *box = w.txtRGB(2);
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    box->setFocus(Qt::OtherFocusReason);
+    Pump();
+    size_t n = 0;
+    for (auto _ : state) {
+        const bool even = (n++ & 1) == 0;
+        const auto t0 = Clock::now();
+        box->selectAll();
+        QTest::keyClicks(box, even ? QStringLiteral("123") : QStringLiteral("234"));
+        const auto t1 = Clock::now();
+        state.SetIterationTime(Seconds(t0, t1));
+        Pump();
+    }
+    const int expected = ((n - 1) & 1) == 0 ? 123 : 234;
+    if (w.hsbRGB(2)->value() != expected || box->text() != QString::number(expected))
+        state.SkipWithError("typing did not set the green component");
+    CheckReports(state, reports);
+}
+
+// The program's own settings file: seven options and the window record.
+QByteArray SettingsText()
+{
+    return "[Options]\r\n"
+           "AlwaysOnTop=1\r\n"
+           "ColorRed=255\r\n"
+           "ColorGreen=128\r\n"
+           "ColorBlue=0\r\n"
+           "HexNotation=HTML\r\n"
+           "SaveSettings=1\r\n"
+           "SaveWindowPosition=1\r\n"
+           "\r\n"
+           "[Settings]\r\n"
+           "WinMain=1380, 1650, 4765, 4230\r\n";
+}
+
+// The same sections behind 10,000 lines of someone else's settings: the
+// look-up's worst case, where every line before the key is read.
+QByteArray LargeText()
+{
+    QByteArray text;
+    int lines = 0;
+    for (int s = 0; lines < 10000 - 12; ++s) {
+        text += "[Section" + QByteArray::number(s) + "]\r\n";
+        ++lines;
+        for (int k = 0; k < 19 && lines < 10000 - 12; ++k, ++lines)
+            text += "Key" + QByteArray::number(k) + "=some value " + QByteArray::number(s * 19 + k) + "\r\n";
+    }
+    text += "\r\n";
+    return text + SettingsText();
+}
+
+enum class IniSize { Small, Large };
+
+QString MakeIniFile(IniSize size)
+{
+    const QString path =
+        TempPath(size == IniSize::Small ? QStringLiteral("small.INI") : QStringLiteral("large.INI"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write(size == IniSize::Small ? SettingsText() : LargeText());
+    return path;
+}
+
+void BM_IniReadInt(benchmark::State &state, IniSize size)
+{
+    const QString file = MakeIniFile(size);
+    const int reports = g_reports;
+    qint16 value = 0;
+    for (auto _ : state) {
+        value = IniPrivateReadInt(file, QStringLiteral("Options"), QStringLiteral("ColorGreen"), 0);
+        benchmark::DoNotOptimize(value);
+    }
+    if (value != 128)
+        state.SkipWithError("read the wrong value");
+    CheckReports(state, reports);
+}
+
+// Every write replaces the file (temporary file, fsync, rename).
+void BM_IniWrite(benchmark::State &state, IniSize size)
+{
+    const QString file = MakeIniFile(size);
+    const int reports = g_reports;
+    size_t n = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        ok &= IniPrivateWrite(file, QStringLiteral("Options"), QStringLiteral("ColorRed"),
+                              (n++ & 1) ? QStringLiteral("7") : QStringLiteral("200"));
+    }
+    const qint16 back = IniPrivateReadInt(file, QStringLiteral("Options"), QStringLiteral("ColorRed"), -1);
+    if (!ok || back != (((n - 1) & 1) ? 7 : 200))
+        state.SkipWithError("the write did not land");
+    CheckReports(state, reports);
+}
+
+// Points over the grid and a margin around it, so that misses are tested too.
+std::vector<QPointF> HitPoints(const PaletteGrid &grid)
+{
+    std::mt19937 rng(20260101);
+    std::uniform_real_distribution<double> x(-0.5, grid.columns() + 1.5);
+    std::uniform_real_distribution<double> y(-0.5, grid.rows() + 1.5);
+    std::vector<QPointF> points(1024);
+    for (QPointF &p : points)
+        p = QPointF(x(rng), y(rng));
+    return points;
+}
+
+void HitTest(benchmark::State &state, const PaletteGrid &grid)
+{
+    const std::vector<QPointF> points = HitPoints(grid);
+    size_t i = 0;
+    for (auto _ : state) {
+        const QPointF &p = points[i++ & 1023];
+        std::optional<PaletteCell> cell = grid.hitTest(float(p.x()), float(p.y()));
+        benchmark::DoNotOptimize(cell);
+    }
+    const auto hits = std::count_if(points.begin(), points.end(),
+                                    [&](const QPointF &p) { return grid.hitTest(float(p.x()), float(p.y())); });
+    if (hits == 0 || size_t(hits) == points.size())
+        state.SkipWithError("the points should both hit and miss");
+}
+
+void BM_Palette48HitTest(benchmark::State &state) { HitTest(state, Palette48Grid()); }
+void BM_Palette125HitTest(benchmark::State &state) { HitTest(state, Palette125Grid()); }
+
+void BM_MarkColor(benchmark::State &state)
+{
+    std::vector<PaletteColor> cells;
+    for (const PaletteTable *t : {&Palette48Table(), &Palette125Table()})
+        for (int r = 1; r <= t->rows(); ++r)
+            for (int c = 1; c <= t->columns(); ++c)
+                cells.push_back(t->at(c, r));
+    size_t i = 0;
+    for (auto _ : state) {
+        PaletteColor mark = MarkColor(cells[i++ % cells.size()]);
+        benchmark::DoNotOptimize(mark);
+    }
+    if (!(MarkColor({128, 128, 128}) == PaletteColor{255, 255, 255}))
+        state.SkipWithError("mid grey should get a white tick");
+}
+
+double Min(const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); }
+double Max(const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); }
+
+benchmark::internal::Benchmark *WithRange(benchmark::internal::Benchmark *b)
+{
+    return b->ComputeStatistics("min", Min)->ComputeStatistics("max", Max);
+}
+
+void Register()
+{
+    using benchmark::kMicrosecond;
+    using benchmark::kMillisecond;
+    using benchmark::kNanosecond;
+    WithRange(benchmark::RegisterBenchmark("BM_DoColorRGB", BM_DoColorRGB))->UseManualTime()->Unit(kMicrosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_DoColorRGB_WithPaint", BM_DoColorRGB_WithPaint))
+        ->UseManualTime()
+        ->Unit(kMicrosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_RampSweep", BM_RampSweep))->UseManualTime()->Unit(kMillisecond);
+    WithRange(benchmark::RegisterBenchmark("BM_TypeNumber", BM_TypeNumber))->UseManualTime()->Unit(kMicrosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_IniReadInt/settings_file", BM_IniReadInt, IniSize::Small))
+        ->Unit(kMicrosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_IniReadInt/10000_lines", BM_IniReadInt, IniSize::Large))
+        ->Unit(kMicrosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_IniWrite/settings_file", BM_IniWrite, IniSize::Small))
+        ->Unit(kMicrosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_IniWrite/10000_lines", BM_IniWrite, IniSize::Large))
+        ->Unit(kMicrosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_Palette48HitTest", BM_Palette48HitTest))->Unit(kNanosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_Palette125HitTest", BM_Palette125HitTest))->Unit(kNanosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_MarkColor", BM_MarkColor))->Unit(kNanosecond);
+}
+
+} // namespace
+
+} // namespace tintora
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tintora::InstallFontSubstitutes();
+    tintora::SetAppTitle(QStringLiteral("Tintora"));
+    tintora::SetReportPresenter([](const QString &, const QString &prompt) {
+        ++tintora::g_reports;
+        std::fprintf(stderr, "report: %s\n", qPrintable(prompt));
+    });
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder\n");
+        return 1;
+    }
+    tintora::g_dir = &dir;
+    tintora::Register();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete tintora::g_window;
+    return tintora::g_reports == 0 ? 0 : 1;
+}
