@@ -8,15 +8,20 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-namespace tintora {
+namespace tintora
+{
 
-namespace {
+namespace
+{
 
 bool g_exiting = false;
 
 } // namespace
 
-bool AppExiting() { return g_exiting; }
+bool AppExiting()
+{
+    return g_exiting;
+}
 
 void AppExit()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace tintora {
+namespace tintora
+{
 
 class frmMain;
 

@@ -2,7 +2,8 @@
 
 #include "errors/Guard.h"
 
-namespace tintora {
+namespace tintora
+{
 
 TintoraApplication::TintoraApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
@@ -11,9 +12,10 @@ bool TintoraApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        const QString name = receiver && !receiver->objectName().isEmpty()
-                                 ? receiver->objectName()
-                                 : QString::fromLatin1(receiver ? receiver->metaObject()->className() : "event");
+        const QString name =
+            receiver && !receiver->objectName().isEmpty()
+                ? receiver->objectName()
+                : QString::fromLatin1(receiver ? receiver->metaObject()->className() : "event");
         ReportCurrentException(QStringLiteral("TINTORA"), name + QStringLiteral("_Event"));
         return false;
     }

@@ -3,9 +3,9 @@
 #include "mainwindow/frmMain.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WindowManager.h"
-#include "platform/SingleInstance.h"
 #include "windowutil/AppInstance.h"
 #include "windowutil/FRMS.h"
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace tintora {
+namespace tintora
+{
 
 qint32 ComposeColor(int red, int green, int blue)
 {
@@ -33,6 +34,9 @@ QString PairSwap(const QString &six)
     return six.mid(4, 2) + six.mid(2, 2) + six.mid(0, 2);
 }
 
-qint16 ComplementComponent(qint16 component) { return static_cast<qint16>(255 - component); }
+qint16 ComplementComponent(qint16 component)
+{
+    return static_cast<qint16>(255 - component);
+}
 
 } // namespace tintora

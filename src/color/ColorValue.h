@@ -6,7 +6,8 @@
 // A colour value is a qint32 laid out as 0x00BBGGRR: red in bits 0-7, green
 // in 8-15, blue in 16-23, the top byte zero. Components are qint16 in 0..255;
 // a component index is 1 = red, 2 = green, 3 = blue.
-namespace tintora {
+namespace tintora
+{
 
 constexpr qint32 kMaxColor = 0xFFFFFF;
 

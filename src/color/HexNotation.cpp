@@ -2,7 +2,8 @@
 
 #include "color/ColorValue.h"
 
-namespace tintora {
+namespace tintora
+{
 
 QString NotationDigits(qint32 value, HexNotation notation)
 {
@@ -43,8 +44,14 @@ QString RgbLabelCaption(int red, int green, int blue)
     return QStringLiteral("RGB = %1, %2, %3").arg(red).arg(green).arg(blue);
 }
 
-QString HexCopyText(const QString &hexCaption) { return hexCaption.mid(7); }
+QString HexCopyText(const QString &hexCaption)
+{
+    return hexCaption.mid(7);
+}
 
-QString RgbCopyText(const QString &rgbCaption) { return rgbCaption.mid(6); }
+QString RgbCopyText(const QString &rgbCaption)
+{
+    return rgbCaption.mid(6);
+}
 
 } // namespace tintora

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace tintora {
+namespace tintora
+{
 
 // The three ways of writing a colour's hex value.
 //   HTML         #RRGGBB    stored as "HTML"

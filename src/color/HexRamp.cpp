@@ -1,6 +1,7 @@
 #include "color/HexRamp.h"
 
-namespace tintora {
+namespace tintora
+{
 
 RampComponents RampColor(qint16 v)
 {

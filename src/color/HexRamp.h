@@ -2,7 +2,8 @@
 
 #include <QtGlobal>
 
-namespace tintora {
+namespace tintora
+{
 
 // The hex ramp runs 0..768 from black through red and yellow to white:
 //   0..255    red = v,   green 0,        blue 0

@@ -6,9 +6,11 @@
 #include <limits>
 #include <span>
 
-namespace tintora {
+namespace tintora
+{
 
-namespace {
+namespace
+{
 
 struct Rgb {
     int r, g, b;
@@ -17,11 +19,10 @@ struct Rgb {
 // The sixteen standard display colours, then the four further static colours
 // of a 256-colour palette display.
 constexpr std::array<Rgb, 20> kStaticColors{{
-    {0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},
-    {0, 0, 128},     {128, 0, 128},   {0, 128, 128},   {192, 192, 192},
-    {128, 128, 128}, {255, 0, 0},     {0, 255, 0},     {255, 255, 0},
-    {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
-    {192, 220, 192}, {166, 202, 240}, {255, 251, 240}, {160, 160, 164},
+    {0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
+    {128, 0, 128},   {0, 128, 128},   {192, 192, 192}, {128, 128, 128}, {255, 0, 0},
+    {0, 255, 0},     {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},
+    {255, 255, 255}, {192, 220, 192}, {166, 202, 240}, {255, 251, 240}, {160, 160, 164},
 }};
 
 qint32 NearestOf(std::span<const Rgb> table, int r, int g, int b)

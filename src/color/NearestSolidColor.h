@@ -2,7 +2,8 @@
 
 #include <QtGlobal>
 
-namespace tintora {
+namespace tintora
+{
 
 // The colour a display of `depth` bits per pixel shows solid for `color`
 // (0x00BBGGRR):

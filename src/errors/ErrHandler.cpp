@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <new>
 
-namespace tintora {
+namespace tintora
+{
 
-namespace {
+namespace
+{
 
 void StderrPresenter(const QString &caption, const QString &prompt)
 {
@@ -49,9 +51,15 @@ ReportClock SetReportClock(ReportClock clock)
     return old;
 }
 
-void SetReportCaption(const QString &caption) { Caption() = caption; }
+void SetReportCaption(const QString &caption)
+{
+    Caption() = caption;
+}
 
-QString ReportCaption() { return Caption(); }
+QString ReportCaption()
+{
+    return Caption();
+}
 
 void ErrHandler(const QString &module, const QString &procedure, qint16 number, const QString &text,
                 qint16 line)

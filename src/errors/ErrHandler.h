@@ -5,7 +5,8 @@
 #include <QtGlobal>
 #include <functional>
 
-namespace tintora {
+namespace tintora
+{
 
 // Shows a failure report. Blocks until the user has closed it (in the program)
 // or records it (in tests).

@@ -1,6 +1,7 @@
 #include "errors/ErrorReport.h"
 
-namespace tintora {
+namespace tintora
+{
 
 QString NewLines(qint16 count)
 {
@@ -28,8 +29,8 @@ QString ReportTime(const QTime &time)
         .arg(time.hour() < 12 ? QStringLiteral("am") : QStringLiteral("pm"));
 }
 
-QString BuildErrorReport(const QString &module, const QString &procedure, qint16 number,
-                         const QString &text, qint16 line, const QDateTime &now)
+QString BuildErrorReport(const QString &module, const QString &procedure, qint16 number, const QString &text,
+                         qint16 line, const QDateTime &now)
 {
     QString msg = QStringLiteral("A program error has occured:") + NewLines(1);
     msg += QLatin1Char('"') + text + QLatin1Char('"') + NewLines(2);

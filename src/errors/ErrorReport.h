@@ -4,14 +4,15 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace tintora {
+namespace tintora
+{
 
 // Text of `count` line breaks (CR LF each); none for a count below 1.
 QString NewLines(qint16 count);
 
 // The report that ErrHandler shows, laid out line for line as users know it.
-QString BuildErrorReport(const QString &module, const QString &procedure, qint16 number,
-                         const QString &text, qint16 line, const QDateTime &now);
+QString BuildErrorReport(const QString &module, const QString &procedure, qint16 number, const QString &text,
+                         qint16 line, const QDateTime &now);
 
 // "m/d/yy" and "h:mm:ssam/pm" with the usual separators.
 QString ReportDate(const QDate &date);

@@ -5,11 +5,13 @@
 #include <exception>
 #include <string>
 
-namespace tintora {
+namespace tintora
+{
 
 // Failure numbers follow the classic BASIC run-time table, so that reports
 // read as users of such tools expect.
-namespace err {
+namespace err
+{
 constexpr qint16 InvalidCall = 5;
 constexpr qint16 Overflow = 6;
 constexpr qint16 OutOfMemory = 7;
@@ -20,8 +22,9 @@ constexpr qint16 PathFileAccess = 75;
 } // namespace err
 
 // The one failure type of the program: a number and a text.
-class Failure : public std::exception {
-public:
+class Failure : public std::exception
+{
+  public:
     Failure(qint32 number, QString text);
 
     qint32 number() const { return number_; }
@@ -31,7 +34,7 @@ public:
     static Failure overflow();
     static Failure typeMismatch();
 
-private:
+  private:
     qint32 number_;
     QString text_;
     std::string what_;

@@ -6,9 +6,11 @@
 #include <limits>
 #include <new>
 
-namespace tintora {
+namespace tintora
+{
 
-namespace {
+namespace
+{
 
 // A number outside the 16-bit range cannot be shown as such in the report's
 // number field; it is reported as an overflow of the report itself would be.
@@ -32,7 +34,8 @@ void ReportCurrentException(const QString &module, const QString &procedure)
     } catch (const std::exception &e) {
         ErrHandler(module, procedure, err::InvalidCall, QString::fromLocal8Bit(e.what()), 0);
     } catch (...) {
-        ErrHandler(module, procedure, err::InvalidCall, QStringLiteral("Invalid procedure call or argument"), 0);
+        ErrHandler(module, procedure, err::InvalidCall, QStringLiteral("Invalid procedure call or argument"),
+                   0);
     }
 }
 

@@ -3,7 +3,8 @@
 #include <QString>
 #include <functional>
 
-namespace tintora {
+namespace tintora
+{
 
 // Runs the body of a guarded procedure. Any failure that escapes it is
 // reported through ErrHandler under the given module and procedure, and the

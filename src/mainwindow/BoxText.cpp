@@ -3,7 +3,8 @@
 #include <QLineEdit>
 #include <QPalette>
 
-namespace tintora {
+namespace tintora
+{
 
 void SetBoxText(QLineEdit *box, const QString &text)
 {
@@ -21,15 +22,23 @@ void SetBoxColors(QLineEdit *box, const QColor &back, const QColor &text)
     box->setPalette(pal);
 }
 
-QColor ToQColor(qint32 value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+QColor ToQColor(qint32 value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
 
-qint32 FromQColor(const QColor &color) { return color.red() + 256 * color.green() + 65536 * color.blue(); }
+qint32 FromQColor(const QColor &color)
+{
+    return color.red() + 256 * color.green() + 65536 * color.blue();
+}
 
 } // namespace tintora
 
-namespace tintora {
+namespace tintora
+{
 
-namespace {
+namespace
+{
 
 bool AllDigits(const QString &text)
 {

@@ -6,7 +6,8 @@
 
 class QLineEdit;
 
-namespace tintora {
+namespace tintora
+{
 
 // Writes a text box only when its text differs: setText would move the caret
 // and drop the selection even for the same text, which breaks typing a
@@ -21,7 +22,8 @@ qint32 FromQColor(const QColor &color);
 
 } // namespace tintora
 
-namespace tintora {
+namespace tintora
+{
 
 // A number box's text as a component value for the refresh chain: what is
 // not a decimal number counts as 0 (only pasting or a stored value could put

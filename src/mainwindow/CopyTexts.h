@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace tintora {
+namespace tintora
+{
 
 // Written only by the refresh, read only by the clipboard commands.
 extern QString SelectedColorHexText;

@@ -1,6 +1,7 @@
 #include "mainwindow/HexEntry.h"
 
-namespace tintora {
+namespace tintora
+{
 
 std::optional<HexPairs> ParseHexEntry(const QString &text, HexNotation notation, QString *six)
 {

@@ -5,7 +5,8 @@
 #include <QString>
 #include <optional>
 
-namespace tintora {
+namespace tintora
+{
 
 struct HexPairs {
     int red;

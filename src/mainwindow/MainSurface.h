@@ -2,21 +2,23 @@
 
 #include <QWidget>
 
-namespace tintora {
+namespace tintora
+{
 
 class frmMain;
 
 // The main window's client area: it carries the controls and paints the
 // background picture and the scroll bars' sunken borders.
-class MainSurface : public QWidget {
+class MainSurface : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit MainSurface(frmMain *owner);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     frmMain *owner_;
 };
 

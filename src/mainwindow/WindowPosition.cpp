@@ -7,9 +7,11 @@
 #include <QWidget>
 #include <cmath>
 
-namespace tintora {
+namespace tintora
+{
 
-namespace {
+namespace
+{
 
 constexpr qint16 kFixedSingle = 1;
 constexpr qint16 kSizable = 2;
@@ -22,18 +24,36 @@ QRect ScreenRect()
 
 } // namespace
 
-double WidgetPosition::Left() const { return std::round(PixelsToTwipsX(window_->frameGeometry().x())); }
-double WidgetPosition::Top() const { return std::round(PixelsToTwipsY(window_->frameGeometry().y())); }
-double WidgetPosition::Width() const { return std::round(PixelsToTwipsX(window_->frameGeometry().width())); }
-double WidgetPosition::Height() const { return std::round(PixelsToTwipsY(window_->frameGeometry().height())); }
+double WidgetPosition::Left() const
+{
+    return std::round(PixelsToTwipsX(window_->frameGeometry().x()));
+}
+double WidgetPosition::Top() const
+{
+    return std::round(PixelsToTwipsY(window_->frameGeometry().y()));
+}
+double WidgetPosition::Width() const
+{
+    return std::round(PixelsToTwipsX(window_->frameGeometry().width()));
+}
+double WidgetPosition::Height() const
+{
+    return std::round(PixelsToTwipsY(window_->frameGeometry().height()));
+}
 
 qint16 WidgetPosition::BorderStyle() const
 {
     return window_->minimumSize() == window_->maximumSize() ? kFixedSingle : kSizable;
 }
 
-double WidgetPosition::ScreenWidth() const { return PixelsToTwipsX(ScreenRect().width()); }
-double WidgetPosition::ScreenHeight() const { return PixelsToTwipsY(ScreenRect().height()); }
+double WidgetPosition::ScreenWidth() const
+{
+    return PixelsToTwipsX(ScreenRect().width());
+}
+double WidgetPosition::ScreenHeight() const
+{
+    return PixelsToTwipsY(ScreenRect().height());
+}
 
 void WidgetPosition::Move(double left, double top, double width, double height)
 {

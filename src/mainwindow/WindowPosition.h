@@ -4,12 +4,14 @@
 
 class QWidget;
 
-namespace tintora {
+namespace tintora
+{
 
 // A top-level widget as the window-position record sees it: its frame in
 // twips, on the primary screen.
-class WidgetPosition : public PositionedWindow {
-public:
+class WidgetPosition : public PositionedWindow
+{
+  public:
     explicit WidgetPosition(QWidget *window) : window_(window) {}
     double Left() const override;
     double Top() const override;
@@ -20,7 +22,7 @@ public:
     double ScreenHeight() const override;
     void Move(double left, double top, double width, double height) override;
 
-private:
+  private:
     QWidget *window_;
 };
 

@@ -17,14 +17,16 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 
-namespace tintora {
+namespace tintora
+{
 
 QString SelectedColorHexText;
 QString SelectedColorRGBText;
 QString NearestSolidColorHexText;
 QString NearestSolidColorRGBText;
 
-namespace {
+namespace
+{
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
 {
@@ -35,6 +37,10 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, int
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetCaption(label, caption);
     PlaceTwips(label, l, t, w, h);
+    // The captions were laid out for a narrower face than fontconfig gives
+    // us; a fixed caption grows to the right rather than being cut.
+    if (label->sizeHint().width() > label->width())
+        label->resize(label->sizeHint().width(), label->height());
     return label;
 }
 
@@ -120,7 +126,9 @@ void frmMain::BuildControls()
     // validator refuses pasted, dropped and middle-click text.
     auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     for (int i = 0; i < 3; ++i) {
-        hsbRGB_[size_t(i)] = MakeScrollBar(s, QStringLiteral("hsbRGB%1").arg(i + 1), 255, 840, rows[i], 3015, 245);
+        hsbRGB_[size_t(i)] =
+            MakeScrollBar(s, QStringLiteral("hsbRGB%1").arg(i + 1), 255, 840, rows[i], 3015, 245);
+        hsbRGB_[size_t(i)]->installEventFilter(this);
         QLineEdit *box = MakeTextBox(s, QStringLiteral("txtRGB%1").arg(i + 1), 3960, boxRows[i], 495, 285);
         box->setText(QStringLiteral("0"));
         box->setValidator(digits);
@@ -130,11 +138,13 @@ void frmMain::BuildControls()
     }
     lblHex = MakeLabel(s, "lblHex", QStringLiteral("Hex:"), 240, 1440, 495, 255);
     hsbHex = MakeScrollBar(s, QStringLiteral("hsbHex"), 768, 840, 1460, 2415, 245);
+    hsbHex->installEventFilter(this);
     txtHex = MakeTextBox(s, QStringLiteral("txtHex"), 3360, 1440, 1095, 285);
     SetBoxColors(txtHex, Qt::white, QApplication::palette().color(QPalette::Text));
     txtHex->installEventFilter(this);
 
-    lblSelectedColor = MakeLabel(s, "lblSelectedColor", QStringLiteral("Selected Color:"), 240, 1920, 1095, 255);
+    lblSelectedColor =
+        MakeLabel(s, "lblSelectedColor", QStringLiteral("Selected Color:"), 240, 1920, 1095, 255);
     lblNearestSolidColor =
         MakeLabel(s, "lblNearestSolidColor", QStringLiteral("Nearest Solid Color:"), 2520, 1920, 1455, 240);
     picSelectedColor = new PictureBox(s);
@@ -145,15 +155,18 @@ void frmMain::BuildControls()
     picNearestSolidColor->setObjectName(QStringLiteral("picNearestSolidColor"));
     picNearestSolidColor->setToolTip(QStringLiteral("Nearest Solid Color Swatch (click to copy)"));
     PlaceTwips(picNearestSolidColor, 2520, 2160, 1935, 615);
-    lblSelectedColorHex = MakeValueLabel(s, "lblSelectedColorHex", QStringLiteral("Hex"), 240, 2880, 1935, 255);
-    lblSelectedColorRGB = MakeValueLabel(s, "lblSelectedColorRGB", QStringLiteral("RGB"), 240, 3120, 1935, 255);
+    lblSelectedColorHex =
+        MakeValueLabel(s, "lblSelectedColorHex", QStringLiteral("Hex"), 240, 2880, 1935, 255);
+    lblSelectedColorRGB =
+        MakeValueLabel(s, "lblSelectedColorRGB", QStringLiteral("RGB"), 240, 3120, 1935, 255);
     lblNearestSolidColorHex =
         MakeValueLabel(s, "lblNearestSolidColorHex", QStringLiteral("Hex"), 2520, 2880, 1935, 255);
     lblNearestSolidColorRGB =
         MakeValueLabel(s, "lblNearestSolidColorRGB", QStringLiteral("RGB"), 2520, 3120, 1935, 255);
 
     // Keyboard focus runs through the scroll bars first, then the boxes.
-    QWidget *order[] = {hsbRGB_[0], hsbRGB_[1], hsbRGB_[2], hsbHex, txtRGB_[0], txtRGB_[1], txtRGB_[2], txtHex};
+    QWidget *order[] = {hsbRGB_[0], hsbRGB_[1], hsbRGB_[2], hsbHex,
+                        txtRGB_[0], txtRGB_[1], txtRGB_[2], txtHex};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 

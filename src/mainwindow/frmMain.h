@@ -13,7 +13,8 @@ class QLineEdit;
 class QMenu;
 class QScrollBar;
 
-namespace tintora {
+namespace tintora
+{
 
 class ClickLabel;
 class PictureBox;
@@ -22,9 +23,10 @@ class MainSurface;
 // The main window: the whole working surface of the program. The three
 // component scroll bars hold the colour; DoColorRGB rewrites everything else
 // from them.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow
+{
     Q_OBJECT
-public:
+  public:
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
 
@@ -133,13 +135,13 @@ public:
     // Whether the first paint has run the first refresh.
     bool FirstPaintDone() const { return firstPaintDone_; }
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-private:
+  private:
     friend class MainSurface;
     void BuildControls();
     void BuildMenu();
@@ -148,6 +150,9 @@ private:
     void RunModal(class QDialog &dialog);
     bool FilterNumberBoxKey(QLineEdit *box, class QKeyEvent *event);
     bool FilterHexBoxKey(class QKeyEvent *event);
+    // Writes a number box as a user would: its change handling runs even
+    // when the text stays the same, so the scroll bar always follows.
+    void WriteNumberBox(int index, const QString &text);
 
     MainSurface *surface_ = nullptr;
     std::array<QScrollBar *, 3> hsbRGB_{};

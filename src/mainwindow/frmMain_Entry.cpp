@@ -12,9 +12,11 @@
 #include <QScrollBar>
 #include <QTimer>
 
-namespace tintora {
+namespace tintora
+{
 
-namespace {
+namespace
+{
 
 bool IsCtrlZ(const QKeyEvent *event)
 {
@@ -32,10 +34,18 @@ void frmMain::hsbHex_Change()
 void frmMain::DoColorHex()
 {
     const RampComponents c = RampColor(qint16(hsbHex->value()));
-    txtRGB(1)->setText(QString::number(c.red));
-    txtRGB(2)->setText(QString::number(c.green));
-    txtRGB(3)->setText(QString::number(c.blue));
+    WriteNumberBox(1, QString::number(c.red));
+    WriteNumberBox(2, QString::number(c.green));
+    WriteNumberBox(3, QString::number(c.blue));
     DoColorRGB();
+}
+
+void frmMain::WriteNumberBox(int index, const QString &text)
+{
+    if (txtRGB(index)->text() == text)
+        txtRGB_Change(index);
+    else
+        txtRGB(index)->setText(text);
 }
 
 void frmMain::txtRGB_Change(int index)
@@ -67,7 +77,10 @@ void frmMain::txtRGB_LostFocus(int index)
         txtRGB(index)->setText(QStringLiteral("0"));
 }
 
-void frmMain::txtHex_GotFocus() { txtHex->setSelection(0, int(txtHex->text().size())); }
+void frmMain::txtHex_GotFocus()
+{
+    txtHex->setSelection(0, int(txtHex->text().size()));
+}
 
 void frmMain::txtHex_Enter()
 {
@@ -87,7 +100,7 @@ void frmMain::txtHex_Enter()
 void frmMain::mnuEditReset_Click()
 {
     for (int i = 1; i <= 3; ++i)
-        txtRGB(i)->setText(QStringLiteral("0"));
+        WriteNumberBox(i, QStringLiteral("0"));
     DoColorRGB();
     txtRGB(1)->setFocus(Qt::OtherFocusReason);
     txtRGB_GotFocus(1);
@@ -97,7 +110,7 @@ void frmMain::mnuViewComplementaryColors_Click()
 {
     for (int i = 1; i <= 3; ++i) {
         const int current = BoxNumber(txtRGB(i)->text());
-        txtRGB(i)->setText(QString::number(ComplementComponent(qint16(qMin(current, 255)))));
+        WriteNumberBox(i, QString::number(ComplementComponent(qint16(qMin(current, 255)))));
     }
     DoColorRGB();
 }
@@ -136,8 +149,50 @@ bool frmMain::FilterHexBoxKey(QKeyEvent *event)
     return true;
 }
 
+// The keys of a horizontal scroll bar as desktop users know them: Right and
+// Down one step on, Page Down a large step on, Home and End to the ends.
+// QScrollBar inverts its controls for the wheel's sake, which would turn
+// Right into a step back.
+static bool ScrollBarKey(QScrollBar *bar, const QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        action = QAbstractSlider::SliderSingleStepAdd;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        action = QAbstractSlider::SliderSingleStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = QAbstractSlider::SliderPageStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = QAbstractSlider::SliderPageStepSub;
+        break;
+    case Qt::Key_Home:
+        action = QAbstractSlider::SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = QAbstractSlider::SliderToMaximum;
+        break;
+    default:
+        return false;
+    }
+    bar->triggerAction(action);
+    return true;
+}
+
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (auto *bar = qobject_cast<QScrollBar *>(watched)) {
+        if (event->type() == QEvent::KeyPress && ScrollBarKey(bar, static_cast<QKeyEvent *>(event)))
+            return true;
+        return QMainWindow::eventFilter(watched, event);
+    }
     auto *box = qobject_cast<QLineEdit *>(watched);
     if (!box)
         return QMainWindow::eventFilter(watched, event);

@@ -1,10 +1,14 @@
 // The menu bar and its commands.
-#include "mainwindow/CopyTexts.h"
 #include "mainwindow/BoxText.h"
+#include "mainwindow/CopyTexts.h"
 #include "mainwindow/frmMain.h"
 
 #include "clipboard/ClipboardText.h"
 #include "clipboard/SwatchImage.h"
+#include "dialogs/frmAboutApp.h"
+#include "dialogs/frmPropertiesDisplay.h"
+#include "palettes/frmPalette125.h"
+#include "palettes/frmPalette48.h"
 #include "windowutil/FRMS.h"
 #include "windowutil/PictureBox.h"
 
@@ -14,9 +18,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace tintora {
+namespace tintora
+{
 
-namespace {
+namespace
+{
 
 QAction *AddItem(QMenu *menu, const char *name, const QString &caption)
 {
@@ -41,7 +47,10 @@ QMenu *AddSubMenu(QMenu *parent, const char *name, const QString &caption)
     return menu;
 }
 
-void AddSeparator(QMenu *menu, const char *name) { menu->addSeparator()->setObjectName(QLatin1String(name)); }
+void AddSeparator(QMenu *menu, const char *name)
+{
+    menu->addSeparator()->setObjectName(QLatin1String(name));
+}
 
 } // namespace
 
@@ -58,7 +67,8 @@ void frmMain::BuildMenu()
     mnuEditReset->setShortcutContext(Qt::WindowShortcut);
     AddSeparator(mnuEdit, "mnuEditSep1");
     mnuEditCopy = AddSubMenu(mnuEdit, "mnuEditCopy", QStringLiteral("&Copy"));
-    mnuEditCopySelectedColor = AddSubMenu(mnuEditCopy, "mnuEditCopySelectedColor", QStringLiteral("&Selected Color"));
+    mnuEditCopySelectedColor =
+        AddSubMenu(mnuEditCopy, "mnuEditCopySelectedColor", QStringLiteral("&Selected Color"));
     mnuEditCopySelectedColorSwatch =
         AddItem(mnuEditCopySelectedColor, "mnuEditCopySelectedColorSwatch", QStringLiteral("&Color Swatch"));
     AddSeparator(mnuEditCopySelectedColor, "mnuEditCopySelectedColorSep1");
@@ -68,22 +78,24 @@ void frmMain::BuildMenu()
         AddItem(mnuEditCopySelectedColor, "mnuEditCopySelectedColorRGBValues", QStringLiteral("&RGB Values"));
     mnuEditCopyNearestSolidColor =
         AddSubMenu(mnuEditCopy, "mnuEditCopyNearestSolidColor", QStringLiteral("&Nearest Solid Color"));
-    mnuEditCopyNearestSolidColorSwatch = AddItem(mnuEditCopyNearestSolidColor, "mnuEditCopyNearestSolidColorSwatch",
-                                                 QStringLiteral("&Color Swatch"));
+    mnuEditCopyNearestSolidColorSwatch = AddItem(
+        mnuEditCopyNearestSolidColor, "mnuEditCopyNearestSolidColorSwatch", QStringLiteral("&Color Swatch"));
     AddSeparator(mnuEditCopyNearestSolidColor, "mnuEditCopyNearestSolidColorSep1");
-    mnuEditCopyNearestSolidHexValue =
-        AddItem(mnuEditCopyNearestSolidColor, "mnuEditCopyNearestSolidHexValue", QStringLiteral("&Hex Value"));
-    mnuEditCopyNearestSolidRGBColor =
-        AddItem(mnuEditCopyNearestSolidColor, "mnuEditCopyNearestSolidRGBColor", QStringLiteral("&RGB Values"));
+    mnuEditCopyNearestSolidHexValue = AddItem(mnuEditCopyNearestSolidColor, "mnuEditCopyNearestSolidHexValue",
+                                              QStringLiteral("&Hex Value"));
+    mnuEditCopyNearestSolidRGBColor = AddItem(mnuEditCopyNearestSolidColor, "mnuEditCopyNearestSolidRGBColor",
+                                              QStringLiteral("&RGB Values"));
 
     mnuView = AddMenu(bar, "mnuView", QStringLiteral("&View"));
     mnuViewPalette = AddSubMenu(mnuView, "mnuViewPalette", QStringLiteral("&Palette"));
     mnuViewPalette48Colors = AddItem(mnuViewPalette, "mnuViewPalette48Colors", QStringLiteral("&48 Colors"));
-    mnuViewPalette125Colors = AddItem(mnuViewPalette, "mnuViewPalette125Colors", QStringLiteral("&125 Colors"));
+    mnuViewPalette125Colors =
+        AddItem(mnuViewPalette, "mnuViewPalette125Colors", QStringLiteral("&125 Colors"));
     AddSeparator(mnuView, "mnuViewSep1");
     mnuViewComplementaryColors =
         AddItem(mnuView, "mnuViewComplementaryColors", QStringLiteral("&Complementary Colors"));
-    mnuViewDisplayProperties = AddItem(mnuView, "mnuViewDisplayProperties", QStringLiteral("&Display Properties"));
+    mnuViewDisplayProperties =
+        AddItem(mnuView, "mnuViewDisplayProperties", QStringLiteral("&Display Properties"));
 
     mnuOptions = AddMenu(bar, "mnuOptions", QStringLiteral("&Options"));
     mnuOptionsAlwaysOnTop = AddItem(mnuOptions, "mnuOptionsAlwaysOnTop", QStringLiteral("Always on &Top"));
@@ -93,15 +105,18 @@ void frmMain::BuildMenu()
     mnuOptionsSaveSettingsOnExit->setCheckable(true);
     AddSeparator(mnuOptions, "mnuOptionsSep1");
     mnuOptionsHexNotation = AddSubMenu(mnuOptions, "mnuOptionsHexNotation", QStringLiteral("&Hex Notation"));
-    mnuOptionsHexNotationHTML = AddItem(mnuOptionsHexNotation, "mnuOptionsHexNotationHTML", QStringLiteral("&HTML"));
+    mnuOptionsHexNotationHTML =
+        AddItem(mnuOptionsHexNotation, "mnuOptionsHexNotationHTML", QStringLiteral("&HTML"));
     mnuOptionsHexNotationVisualBasic =
         AddItem(mnuOptionsHexNotation, "mnuOptionsHexNotationVisualBasic", QStringLiteral("&Visual Basic"));
     AddSeparator(mnuOptionsHexNotation, "mnuOptionsHexNotationSep1");
-    mnuOptionsHexNotationNone = AddItem(mnuOptionsHexNotation, "mnuOptionsHexNotationNone", QStringLiteral("&None"));
+    mnuOptionsHexNotationNone =
+        AddItem(mnuOptionsHexNotation, "mnuOptionsHexNotationNone", QStringLiteral("&None"));
     // One group, so that no two notation items are ever checked at once.
     notationGroup_ = new QActionGroup(this);
     notationGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    for (QAction *a : {mnuOptionsHexNotationHTML, mnuOptionsHexNotationVisualBasic, mnuOptionsHexNotationNone}) {
+    for (QAction *a :
+         {mnuOptionsHexNotationHTML, mnuOptionsHexNotationVisualBasic, mnuOptionsHexNotationNone}) {
         a->setCheckable(true);
         notationGroup_->addAction(a);
     }
@@ -133,11 +148,15 @@ void frmMain::BuildMenu()
         connect(action, &QAction::triggered, this, handler);
 }
 
-void frmMain::mnuFileExit_Click() { close(); }
+void frmMain::mnuFileExit_Click()
+{
+    close();
+}
 
 void frmMain::SetNotationChecks(QAction *chosen)
 {
-    for (QAction *a : {mnuOptionsHexNotationHTML, mnuOptionsHexNotationVisualBasic, mnuOptionsHexNotationNone})
+    for (QAction *a :
+         {mnuOptionsHexNotationHTML, mnuOptionsHexNotationVisualBasic, mnuOptionsHexNotationNone})
         a->setChecked(a == chosen);
 }
 
@@ -169,30 +188,82 @@ void frmMain::RunModal(QDialog &dialog)
         FormFloatOnDesktop(this, true);
 }
 
-void frmMain::mnuViewPalette48Colors_Click() {}
+// Every opening is a fresh dialog, gone when it closes.
+void frmMain::mnuViewPalette48Colors_Click()
+{
+    frmPalette48 dialog(this);
+    dialog.setHandBackBoxes(txtRGB(1), txtRGB(2), txtRGB(3));
+    RunModal(dialog);
+}
 
-void frmMain::mnuViewPalette125Colors_Click() {}
+void frmMain::mnuViewPalette125Colors_Click()
+{
+    frmPalette125 dialog(this);
+    dialog.setHandBackBoxes(txtRGB(1), txtRGB(2), txtRGB(3));
+    RunModal(dialog);
+}
 
-void frmMain::mnuViewDisplayProperties_Click() {}
+void frmMain::mnuViewDisplayProperties_Click()
+{
+    frmPropertiesDisplay dialog(this);
+    RunModal(dialog);
+}
 
-void frmMain::mnuHelpAbout_Click() {}
+void frmMain::mnuHelpAbout_Click()
+{
+    frmAboutApp dialog(this);
+    RunModal(dialog);
+}
 
 // The copy commands: a click on a swatch or a label and its menu item do
 // exactly the same.
-void frmMain::picSelectedColor_Click() { ClipboardCopySwatch(FromQColor(picSelectedColor->backColor()), picSelectedColor); }
+void frmMain::picSelectedColor_Click()
+{
+    ClipboardCopySwatch(FromQColor(picSelectedColor->backColor()), picSelectedColor);
+}
 void frmMain::picNearestSolidColor_Click()
 {
     ClipboardCopySwatch(FromQColor(picNearestSolidColor->backColor()), picNearestSolidColor);
 }
-void frmMain::lblSelectedColorHex_Click() { ClipboardCopyText(SelectedColorHexText); }
-void frmMain::lblSelectedColorRGB_Click() { ClipboardCopyText(SelectedColorRGBText); }
-void frmMain::lblNearestSolidColorHex_Click() { ClipboardCopyText(NearestSolidColorHexText); }
-void frmMain::lblNearestSolidColorRGB_Click() { ClipboardCopyText(NearestSolidColorRGBText); }
-void frmMain::mnuEditCopySelectedColorSwatch_Click() { picSelectedColor_Click(); }
-void frmMain::mnuEditCopySelectedColorHexValue_Click() { lblSelectedColorHex_Click(); }
-void frmMain::mnuEditCopySelectedColorRGBValues_Click() { lblSelectedColorRGB_Click(); }
-void frmMain::mnuEditCopyNearestSolidColorSwatch_Click() { picNearestSolidColor_Click(); }
-void frmMain::mnuEditCopyNearestSolidHexValue_Click() { lblNearestSolidColorHex_Click(); }
-void frmMain::mnuEditCopyNearestSolidRGBColor_Click() { lblNearestSolidColorRGB_Click(); }
+void frmMain::lblSelectedColorHex_Click()
+{
+    ClipboardCopyText(SelectedColorHexText);
+}
+void frmMain::lblSelectedColorRGB_Click()
+{
+    ClipboardCopyText(SelectedColorRGBText);
+}
+void frmMain::lblNearestSolidColorHex_Click()
+{
+    ClipboardCopyText(NearestSolidColorHexText);
+}
+void frmMain::lblNearestSolidColorRGB_Click()
+{
+    ClipboardCopyText(NearestSolidColorRGBText);
+}
+void frmMain::mnuEditCopySelectedColorSwatch_Click()
+{
+    picSelectedColor_Click();
+}
+void frmMain::mnuEditCopySelectedColorHexValue_Click()
+{
+    lblSelectedColorHex_Click();
+}
+void frmMain::mnuEditCopySelectedColorRGBValues_Click()
+{
+    lblSelectedColorRGB_Click();
+}
+void frmMain::mnuEditCopyNearestSolidColorSwatch_Click()
+{
+    picNearestSolidColor_Click();
+}
+void frmMain::mnuEditCopyNearestSolidHexValue_Click()
+{
+    lblNearestSolidColorHex_Click();
+}
+void frmMain::mnuEditCopyNearestSolidRGBColor_Click()
+{
+    lblNearestSolidColorRGB_Click();
+}
 
 } // namespace tintora

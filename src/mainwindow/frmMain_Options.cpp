@@ -14,9 +14,11 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-namespace tintora {
+namespace tintora
+{
 
-namespace {
+namespace
+{
 
 std::function<void()> &ExitHandler()
 {
@@ -26,7 +28,10 @@ std::function<void()> &ExitHandler()
 
 } // namespace
 
-void frmMain::SetExitHandler(std::function<void()> handler) { ExitHandler() = std::move(handler); }
+void frmMain::SetExitHandler(std::function<void()> handler)
+{
+    ExitHandler() = std::move(handler);
+}
 
 void frmMain::Show()
 {
@@ -44,9 +49,9 @@ void frmMain::Form_Load()
     } else {
         FormCenterOnScreen(this);
     }
-    txtRGB(1)->setText(QString::number(OptColorRedGet()));
-    txtRGB(2)->setText(QString::number(OptColorGreenGet()));
-    txtRGB(3)->setText(QString::number(OptColorBlueGet()));
+    WriteNumberBox(1, QString::number(OptColorRedGet()));
+    WriteNumberBox(2, QString::number(OptColorGreenGet()));
+    WriteNumberBox(3, QString::number(OptColorBlueGet()));
     if (OptAlwaysOnTopGet() != 0) {
         mnuOptionsAlwaysOnTop->setChecked(true);
         FormFloatOnDesktop(this, true);

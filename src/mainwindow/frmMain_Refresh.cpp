@@ -19,7 +19,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
-namespace tintora {
+namespace tintora
+{
 
 HexNotation frmMain::CurrentNotation() const
 {

@@ -2,12 +2,14 @@
 
 #include <QStringList>
 
-namespace tintora {
+namespace tintora
+{
 
 void InstallFontSubstitutes()
 {
     const QStringList substitutes{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                                  QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
+                                  QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                                  QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), substitutes);
 }
 

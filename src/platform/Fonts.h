@@ -2,7 +2,8 @@
 
 #include <QFont>
 
-namespace tintora {
+namespace tintora
+{
 
 // The program's captions are designed for "MS Sans Serif"; fontconfig has no
 // such face, so ask for it and let the substitutes below stand in, narrowest

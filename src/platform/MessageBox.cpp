@@ -5,7 +5,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace tintora {
+namespace tintora
+{
 
 void ShowCriticalBox(const QString &caption, const QString &prompt)
 {
@@ -16,6 +17,9 @@ void ShowCriticalBox(const QString &caption, const QString &prompt)
     box.exec();
 }
 
-void InstallMessageBoxPresenter() { SetReportPresenter(ShowCriticalBox); }
+void InstallMessageBoxPresenter()
+{
+    SetReportPresenter(ShowCriticalBox);
+}
 
 } // namespace tintora

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace tintora {
+namespace tintora
+{
 
 // The modal critical box with a single OK button that failure reports use.
 void ShowCriticalBox(const QString &caption, const QString &prompt);

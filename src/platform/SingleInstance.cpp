@@ -9,16 +9,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace tintora {
+namespace tintora
+{
 
-namespace {
+namespace
+{
 
 const QByteArray kActivate = "activate\n";
 const QByteArray kDone = "ok\n";
 
 bool OwnedPrivateFolder(const QString &path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return false;
     return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 0077) == 0;
@@ -47,7 +50,10 @@ SingleInstance::~SingleInstance()
         server_->close();
 }
 
-QString SingleInstance::lockPath() const { return folder_ + QLatin1Char('/') + key_ + QStringLiteral(".lock"); }
+QString SingleInstance::lockPath() const
+{
+    return folder_ + QLatin1Char('/') + key_ + QStringLiteral(".lock");
+}
 
 QString SingleInstance::socketPath() const
 {

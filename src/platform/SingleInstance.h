@@ -7,16 +7,18 @@
 
 class QLocalServer;
 
-namespace tintora {
+namespace tintora
+{
 
 // One running instance per user. The first start holds a lock file and
 // listens on a local socket, both in a folder only this user can enter; a
 // later start finds the lock taken, asks the running instance through the
 // socket to come to the front, and ends. A lock or socket left by a crashed
 // instance is taken over: the lock names a process that no longer runs.
-class SingleInstance : public QObject {
+class SingleInstance : public QObject
+{
     Q_OBJECT
-public:
+  public:
     // `key` names the instance ("tintora"); `folder` defaults to
     // $XDG_RUNTIME_DIR or a private folder under the temporary directory.
     explicit SingleInstance(const QString &key, const QString &folder = QString(), QObject *parent = nullptr);
@@ -32,10 +34,10 @@ public:
     QString lockPath() const;
     QString socketPath() const;
 
-signals:
+  signals:
     void activationRequested();
 
-private:
+  private:
     void serve();
 
     QString folder_;

@@ -6,9 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace tintora {
+namespace tintora
+{
 
-namespace {
+namespace
+{
 
 int g_pipe[2] = {-1, -1};
 
@@ -30,7 +32,8 @@ void OnTerminationSignal(std::function<void()> handler)
         [[maybe_unused]] const ssize_t n = ::read(g_pipe[1], buffer, sizeof buffer);
         handler();
     });
-    struct sigaction action {};
+    struct sigaction action {
+    };
     action.sa_handler = Forward;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

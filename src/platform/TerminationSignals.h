@@ -2,7 +2,8 @@
 
 #include <functional>
 
-namespace tintora {
+namespace tintora
+{
 
 // Turns SIGTERM, SIGHUP and SIGINT into a call on the event loop, so that a
 // session that ends by signal still closes the main window the usual way.

@@ -5,9 +5,11 @@
 #include <QWidget>
 #include <cmath>
 
-namespace tintora {
+namespace tintora
+{
 
-namespace {
+namespace
+{
 
 double Dpi(bool horizontal)
 {
@@ -20,20 +22,41 @@ double Dpi(bool horizontal)
 
 } // namespace
 
-double TwipsPerPixelX() { return 1440.0 / Dpi(true); }
-double TwipsPerPixelY() { return 1440.0 / Dpi(false); }
+double TwipsPerPixelX()
+{
+    return 1440.0 / Dpi(true);
+}
+double TwipsPerPixelY()
+{
+    return 1440.0 / Dpi(false);
+}
 
-int TwipsToPixelsX(double twips) { return int(std::lround(twips / TwipsPerPixelX())); }
-int TwipsToPixelsY(double twips) { return int(std::lround(twips / TwipsPerPixelY())); }
-double PixelsToTwipsX(double pixels) { return pixels * TwipsPerPixelX(); }
-double PixelsToTwipsY(double pixels) { return pixels * TwipsPerPixelY(); }
+int TwipsToPixelsX(double twips)
+{
+    return int(std::lround(twips / TwipsPerPixelX()));
+}
+int TwipsToPixelsY(double twips)
+{
+    return int(std::lround(twips / TwipsPerPixelY()));
+}
+double PixelsToTwipsX(double pixels)
+{
+    return pixels * TwipsPerPixelX();
+}
+double PixelsToTwipsY(double pixels)
+{
+    return pixels * TwipsPerPixelY();
+}
 
 QRect TwipsRect(int left, int top, int width, int height)
 {
     return QRect(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
 }
 
-QSize TwipsSize(int width, int height) { return QSize(TwipsToPixelsX(width), TwipsToPixelsY(height)); }
+QSize TwipsSize(int width, int height)
+{
+    return QSize(TwipsToPixelsX(width), TwipsToPixelsY(height));
+}
 
 void PlaceTwips(QWidget *widget, int left, int top, int width, int height)
 {

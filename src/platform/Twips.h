@@ -6,7 +6,8 @@
 
 class QWidget;
 
-namespace tintora {
+namespace tintora
+{
 
 // Geometry is laid out in twips (1/1440 inch). The one conversion to pixels
 // goes through the screen's logical dots per inch: 15 twips a pixel at 96 DPI.

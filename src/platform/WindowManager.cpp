@@ -6,9 +6,11 @@
 
 #include <xcb/xcb.h>
 
-namespace tintora {
+namespace tintora
+{
 
-namespace {
+namespace
+{
 
 xcb_connection_t *X11Connection()
 {

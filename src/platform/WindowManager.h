@@ -2,7 +2,8 @@
 
 class QWidget;
 
-namespace tintora {
+namespace tintora
+{
 
 // Puts a top-level window into the window manager's band above normal
 // windows, or takes it out, without hiding, moving or re-creating it.

@@ -2,7 +2,8 @@
 
 #include "platform/SingleInstance.h"
 
-namespace tintora {
+namespace tintora
+{
 
 SingleInstance &AppInstance()
 {

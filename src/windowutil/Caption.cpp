@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QVariant>
 
-namespace tintora {
+namespace tintora
+{
 
 QString CaptionDisplayText(const QString &caption)
 {
@@ -25,6 +26,9 @@ void SetCaption(QLabel *label, const QString &caption)
     label->setText(CaptionDisplayText(caption));
 }
 
-QString Caption(const QLabel *label) { return label->property("caption").toString(); }
+QString Caption(const QLabel *label)
+{
+    return label->property("caption").toString();
+}
 
 } // namespace tintora

@@ -4,7 +4,8 @@
 
 class QLabel;
 
-namespace tintora {
+namespace tintora
+{
 
 // A caption as the program writes it: "&" marks the next letter as an access
 // key and "&&" stands for one visible "&". The label keeps the caption itself

@@ -2,7 +2,8 @@
 
 #include <QMouseEvent>
 
-namespace tintora {
+namespace tintora
+{
 
 ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent)
 {
@@ -10,11 +11,15 @@ ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent)
     setAutoFillBackground(false);
 }
 
-void ClickLabel::mousePressEvent(QMouseEvent *event) { pressed_ = event->button() == Qt::LeftButton; }
+void ClickLabel::mousePressEvent(QMouseEvent *event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click)
         emit clicked();

@@ -2,22 +2,24 @@
 
 #include <QLabel>
 
-namespace tintora {
+namespace tintora
+{
 
 // A transparent label that reports a click (press and release on it).
-class ClickLabel : public QLabel {
+class ClickLabel : public QLabel
+{
     Q_OBJECT
-public:
+  public:
     explicit ClickLabel(QWidget *parent = nullptr);
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
-private:
+  private:
     bool pressed_ = false;
 };
 

@@ -20,9 +20,11 @@
 #include <limits>
 #include <vector>
 
-namespace tintora {
+namespace tintora
+{
 
-namespace {
+namespace
+{
 
 std::vector<QPointer<QWidget>> &LoadedForms()
 {
@@ -53,7 +55,10 @@ QString &Title()
 
 } // namespace
 
-QString AppTitle() { return Title(); }
+QString AppTitle()
+{
+    return Title();
+}
 
 void SetAppTitle(const QString &title)
 {
@@ -61,7 +66,10 @@ void SetAppTitle(const QString &title)
     SetReportCaption(title);
 }
 
-QString BackgroundFileName() { return QStringLiteral("BACKGRND.BMP"); }
+QString BackgroundFileName()
+{
+    return QStringLiteral("BACKGRND.BMP");
+}
 
 void FormBackground(QWidget *window)
 {

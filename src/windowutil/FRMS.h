@@ -6,7 +6,8 @@
 class QPainter;
 class QWidget;
 
-namespace tintora {
+namespace tintora
+{
 
 // The window utilities. Positions are in twips.
 

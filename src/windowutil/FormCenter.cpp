@@ -2,7 +2,8 @@
 
 #include <QWidget>
 
-namespace tintora {
+namespace tintora
+{
 
 void FormCenterOnOwner(QWidget *window, const QWidget *owner)
 {

@@ -2,7 +2,8 @@
 
 class QWidget;
 
-namespace tintora {
+namespace tintora
+{
 
 // Centres a window (its frame, when the window manager has given it one) over
 // its owner's frame. Used by every dialog as it opens.

@@ -3,7 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace tintora {
+namespace tintora
+{
 
 void DrawSunkenBorder(QPainter &painter, const QRect &r)
 {
@@ -35,7 +36,10 @@ void PictureBox::setBackColor(const QColor &color)
     update();
 }
 
-QRect PictureBox::drawingArea() const { return rect().adjusted(2, 2, -2, -2); }
+QRect PictureBox::drawingArea() const
+{
+    return rect().adjusted(2, 2, -2, -2);
+}
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
@@ -51,7 +55,8 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click)
         emit clicked();

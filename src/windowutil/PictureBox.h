@@ -3,28 +3,30 @@
 #include <QColor>
 #include <QWidget>
 
-namespace tintora {
+namespace tintora
+{
 
 // A picture box: a solid background inside a 2-pixel sunken 3-D border,
 // clickable. Its drawing area is the rectangle inside the border.
-class PictureBox : public QWidget {
+class PictureBox : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget *parent = nullptr);
 
     QColor backColor() const { return back_; }
     void setBackColor(const QColor &color);
     QRect drawingArea() const;
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
-private:
+  private:
     QColor back_ = Qt::white;
     bool pressed_ = false;
 };

@@ -5,9 +5,10 @@
 
 using namespace tintora;
 
-class tst_ColorValue : public QObject {
+class tst_ColorValue : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void component_data();
     void component();
     void sixDigitHex_data();
@@ -47,11 +48,16 @@ void tst_ColorValue::sixDigitHex_data()
     QTest::addColumn<qint32>("value");
     QTest::addColumn<QString>("six");
     QTest::addColumn<QString>("swapped");
-    QTest::newRow("black") << qint32(0) << "000000" << "000000";
-    QTest::newRow("pure red") << qint32(0x0000FF) << "0000FF" << "FF0000";
-    QTest::newRow("pure blue") << qint32(0xFF0000) << "FF0000" << "0000FF";
-    QTest::newRow("orange") << qint32(0x0080FF) << "0080FF" << "FF8000";
-    QTest::newRow("lower digits upper-cased") << qint32(0xabcdef) << "ABCDEF" << "EFCDAB";
+    QTest::newRow("black") << qint32(0) << "000000"
+                           << "000000";
+    QTest::newRow("pure red") << qint32(0x0000FF) << "0000FF"
+                              << "FF0000";
+    QTest::newRow("pure blue") << qint32(0xFF0000) << "FF0000"
+                               << "0000FF";
+    QTest::newRow("orange") << qint32(0x0080FF) << "0080FF"
+                            << "FF8000";
+    QTest::newRow("lower digits upper-cased") << qint32(0xabcdef) << "ABCDEF"
+                                              << "EFCDAB";
 }
 
 void tst_ColorValue::sixDigitHex()
@@ -71,15 +77,32 @@ void tst_ColorValue::notations_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("copy");
-    const int html = int(HexNotation::HTML), vb = int(HexNotation::VisualBasic), none = int(HexNotation::None);
-    QTest::newRow("orange HTML") << qint32(0x0080FF) << html << "#FF8000" << "Hex  = #FF8000" << "#FF8000";
-    QTest::newRow("orange VB") << qint32(0x0080FF) << vb << "&H0080FF" << "Hex  = &&H0080FF" << "&&H0080FF";
-    QTest::newRow("orange None") << qint32(0x0080FF) << none << "FF8000" << "Hex  = FF8000" << "FF8000";
-    QTest::newRow("black HTML") << qint32(0) << html << "#000000" << "Hex  = #000000" << "#000000";
-    QTest::newRow("red VB") << qint32(0x0000FF) << vb << "&H0000FF" << "Hex  = &&H0000FF" << "&&H0000FF";
-    QTest::newRow("red None") << qint32(0x0000FF) << none << "FF0000" << "Hex  = FF0000" << "FF0000";
-    QTest::newRow("blue VB") << qint32(0xFF0000) << vb << "&HFF0000" << "Hex  = &&HFF0000" << "&&HFF0000";
-    QTest::newRow("blue HTML") << qint32(0xFF0000) << html << "#0000FF" << "Hex  = #0000FF" << "#0000FF";
+    const int html = int(HexNotation::HTML), vb = int(HexNotation::VisualBasic),
+              none = int(HexNotation::None);
+    QTest::newRow("orange HTML") << qint32(0x0080FF) << html << "#FF8000"
+                                 << "Hex  = #FF8000"
+                                 << "#FF8000";
+    QTest::newRow("orange VB") << qint32(0x0080FF) << vb << "&H0080FF"
+                               << "Hex  = &&H0080FF"
+                               << "&&H0080FF";
+    QTest::newRow("orange None") << qint32(0x0080FF) << none << "FF8000"
+                                 << "Hex  = FF8000"
+                                 << "FF8000";
+    QTest::newRow("black HTML") << qint32(0) << html << "#000000"
+                                << "Hex  = #000000"
+                                << "#000000";
+    QTest::newRow("red VB") << qint32(0x0000FF) << vb << "&H0000FF"
+                            << "Hex  = &&H0000FF"
+                            << "&&H0000FF";
+    QTest::newRow("red None") << qint32(0x0000FF) << none << "FF0000"
+                              << "Hex  = FF0000"
+                              << "FF0000";
+    QTest::newRow("blue VB") << qint32(0xFF0000) << vb << "&HFF0000"
+                             << "Hex  = &&HFF0000"
+                             << "&&HFF0000";
+    QTest::newRow("blue HTML") << qint32(0xFF0000) << html << "#0000FF"
+                               << "Hex  = #0000FF"
+                               << "#0000FF";
 }
 
 void tst_ColorValue::notations()
@@ -102,9 +125,12 @@ void tst_ColorValue::rgbCaption_data()
     QTest::addColumn<int>("b");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("copy");
-    QTest::newRow("orange") << 255 << 128 << 0 << "RGB = 255, 128, 0" << "255, 128, 0";
-    QTest::newRow("zero is one digit") << 0 << 0 << 0 << "RGB = 0, 0, 0" << "0, 0, 0";
-    QTest::newRow("no padding") << 7 << 10 << 100 << "RGB = 7, 10, 100" << "7, 10, 100";
+    QTest::newRow("orange") << 255 << 128 << 0 << "RGB = 255, 128, 0"
+                            << "255, 128, 0";
+    QTest::newRow("zero is one digit") << 0 << 0 << 0 << "RGB = 0, 0, 0"
+                                       << "0, 0, 0";
+    QTest::newRow("no padding") << 7 << 10 << 100 << "RGB = 7, 10, 100"
+                                << "7, 10, 100";
 }
 
 void tst_ColorValue::rgbCaption()

@@ -8,7 +8,8 @@
 
 using namespace tintora;
 
-namespace {
+namespace
+{
 
 struct Shown {
     QString caption;
@@ -17,9 +18,10 @@ struct Shown {
 
 } // namespace
 
-class tst_ErrHandler : public QObject {
+class tst_ErrHandler : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void newLines_data();
@@ -34,7 +36,7 @@ private slots:
     void guardMapsStandardExceptions();
     void nestedGuardsReportEach();
 
-private:
+  private:
     QList<Shown> shown_;
     ReportPresenter oldPresenter_;
     ReportClock oldClock_;
@@ -137,7 +139,8 @@ void tst_ErrHandler::clockFormats()
 void tst_ErrHandler::handlerFailureShowsOnlyFallback()
 {
     SetReportClock([]() -> QDateTime { throw Failure(70000, QStringLiteral("Clock unreadable")); });
-    ErrHandler(QStringLiteral("INI"), QStringLiteral("IniPrivateWrite"), 75, QStringLiteral("Path/File access error"), 0);
+    ErrHandler(QStringLiteral("INI"), QStringLiteral("IniPrivateWrite"), 75,
+               QStringLiteral("Path/File access error"), 0);
     QCOMPARE(shown_.size(), 1);
     QCOMPARE(shown_[0].caption, QStringLiteral("Error Handler Error"));
     QCOMPARE(shown_[0].prompt, QStringLiteral("Error Number:  70000\r\n  Error Message:  Clock unreadable"));

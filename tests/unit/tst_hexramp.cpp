@@ -5,9 +5,10 @@
 
 using namespace tintora;
 
-class tst_HexRamp : public QObject {
+class tst_HexRamp : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void knownPoints_data();
     void knownPoints();
     void positionOfColor_data();
@@ -82,7 +83,8 @@ void tst_HexRamp::thumbNeverMovesByItself()
         const qint16 back = RampPosition(cut(c.red), cut(c.green), cut(c.blue));
         const RampComponents again = RampColor(back);
         QVERIFY2(back >= 0 && back <= kRampMax, qPrintable(QString::number(v)));
-        QVERIFY2(cut(again.red) == cut(c.red) && cut(again.green) == cut(c.green) && cut(again.blue) == cut(c.blue),
+        QVERIFY2(cut(again.red) == cut(c.red) && cut(again.green) == cut(c.green) &&
+                     cut(again.blue) == cut(c.blue),
                  qPrintable(QStringLiteral("position %1 came back as %2").arg(v).arg(back)));
         // And it comes back to exactly where it was, but where two positions show one colour.
         if (back != v)

@@ -5,9 +5,10 @@
 
 using namespace tintora;
 
-class tst_NearestSolid : public QObject {
+class tst_NearestSolid : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void depths_data();
     void depths();
     void trueColorIsIdentity();

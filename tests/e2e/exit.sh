@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Every way of closing the main window ends the process through its unload
+# handling, which saves the settings.
+. "${E2E_DIR:-$(dirname "$0")}/lib.sh"
+
+e2e_start_display
+e2e_install_app "$TINTORA_BIN"
+ini="$APP_DIR/$(basename "$APP_BIN").INI"
+
+close_and_check()
+{
+    local how=$1
+    rm -f "$ini"
+    e2e_launch
+    local pid=$APP_PID win
+    win=$(e2e_wait_window Tintora 20)
+    sleep 0.5
+    xdotool windowactivate --sync "$win"
+    case $how in
+    menu) xdotool key --delay 80 alt+f x ;;
+    alt-f4) xdotool key alt+F4 ;;
+    close-box) xdotool key --delay 80 alt+space c ;;
+    sigterm) kill -TERM "$pid" ;;
+    esac
+    e2e_wait_exit "$pid" 10 || e2e_fail "closing by $how did not end the process"
+    e2e_assert_eq 0 "$E2E_EXIT_STATUS" "exit status after $how"
+    grep -q '^WinMain=' "$ini" || e2e_fail "closing by $how saved no settings"
+}
+
+for how in menu alt-f4 sigterm; do
+    close_and_check "$how"
+done
+grep -q 'Err Number' "$E2E_OUT_DIR/app.log" && e2e_fail "a failure was reported"
+echo "e2e_exit: passed"
