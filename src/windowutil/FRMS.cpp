@@ -99,12 +99,18 @@ void FormCenterOnScreen(QWidget *window)
     if (!screen)
         return;
     const QRect frame = window->frameGeometry();
-    const double screenW = PixelsToTwipsX(screen->geometry().width());
-    const double screenH = PixelsToTwipsY(screen->geometry().height());
-    const double left = std::trunc(std::nearbyint(screenW - PixelsToTwipsX(frame.width())) / 2);
-    const double top = std::trunc(std::nearbyint(screenH - PixelsToTwipsY(frame.height())) / 2);
+    const QPoint at = CenteredPositionTwips(PixelsToTwipsX(screen->geometry().width()),
+                                            PixelsToTwipsY(screen->geometry().height()),
+                                            PixelsToTwipsX(frame.width()), PixelsToTwipsY(frame.height()));
     window->move(screen->geometry().topLeft() +
-                 QPoint(int(std::lround(left / TwipsPerPixelX())), int(std::lround(top / TwipsPerPixelY()))));
+                 QPoint(int(std::lround(at.x() / TwipsPerPixelX())), int(std::lround(at.y() / TwipsPerPixelY()))));
+}
+
+QPoint CenteredPositionTwips(double screenWidth, double screenHeight, double windowWidth, double windowHeight)
+{
+    const double left = std::trunc(std::nearbyint(screenWidth - windowWidth) / 2);
+    const double top = std::trunc(std::nearbyint(screenHeight - windowHeight) / 2);
+    return QPoint(int(left), int(top));
 }
 
 void FormFloatOnDesktop(QWidget *window, bool on)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QtGlobal>
 
@@ -17,6 +18,11 @@ void FormBackground(QWidget *window);
 
 // Centres a window in its normal state on the whole primary screen.
 void FormCenterOnScreen(QWidget *window);
+
+// Where a window of the given size goes on a screen of the given size, all in
+// twips: each difference rounded to whole twips (ties to even), then halved
+// toward zero, so a window larger than the screen gets a negative place.
+QPoint CenteredPositionTwips(double screenWidth, double screenHeight, double windowWidth, double windowHeight);
 
 // Puts the window into the topmost band, or takes it out.
 void FormFloatOnDesktop(QWidget *window, bool on);

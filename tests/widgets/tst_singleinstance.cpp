@@ -1,0 +1,98 @@
+// The single-instance guard: one primary per folder and key, a stale lock
+// or socket taken over, a request that is answered or times out.
+#include "platform/SingleInstance.h"
+
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QSysInfo>
+#include <QThread>
+
+using namespace tintora;
+
+class tst_SingleInstance : public QObject {
+    Q_OBJECT
+private slots:
+    void secondIsRefused();
+    void staleLockIsTakenOver();
+    void requestIsAnswered();
+    void silentPrimaryTimesOut();
+    void noPrimaryAnswersFalseAtOnce();
+};
+
+void tst_SingleInstance::secondIsRefused()
+{
+    QTemporaryDir dir;
+    SingleInstance first(QStringLiteral("t"), dir.path());
+    SingleInstance second(QStringLiteral("t"), dir.path());
+    QVERIFY(first.becomePrimary());
+    QVERIFY(!second.becomePrimary());
+    SingleInstance other(QStringLiteral("other"), dir.path());
+    QVERIFY(other.becomePrimary());
+}
+
+void tst_SingleInstance::staleLockIsTakenOver()
+{
+    QTemporaryDir dir;
+    SingleInstance instance(QStringLiteral("t"), dir.path());
+    // A lock left by a process that no longer runs, and its socket file.
+    QFile lock(instance.lockPath());
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write("999999\ntintora\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    QFile sock(instance.socketPath());
+    QVERIFY(sock.open(QIODevice::WriteOnly));
+    sock.close();
+    QVERIFY(instance.becomePrimary());
+    QLocalSocket probe;
+    probe.connectToServer(instance.socketPath());
+    QVERIFY(probe.waitForConnected(1000));
+}
+
+void tst_SingleInstance::requestIsAnswered()
+{
+    QTemporaryDir dir;
+    SingleInstance primary(QStringLiteral("t"), dir.path());
+    QVERIFY(primary.becomePrimary());
+    int requests = 0;
+    connect(&primary, &SingleInstance::activationRequested, this, [&] { ++requests; });
+    // The asking side blocks, so it runs on a thread of its own.
+    bool answered = false;
+    QThread *asker = QThread::create([&] {
+        SingleInstance second(QStringLiteral("t"), dir.path());
+        answered = second.askPrimaryToActivate(3000);
+    });
+    asker->start();
+    QTRY_VERIFY_WITH_TIMEOUT(asker->isFinished(), 5000);
+    delete asker;
+    QVERIFY(answered);
+    QCOMPARE(requests, 1);
+}
+
+void tst_SingleInstance::silentPrimaryTimesOut()
+{
+    QTemporaryDir dir;
+    SingleInstance probe(QStringLiteral("t"), dir.path());
+    // Something listens but never answers, like a stopped instance.
+    QLocalServer mute;
+    QVERIFY(mute.listen(probe.socketPath()));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!probe.askPrimaryToActivate(300));
+    QVERIFY(clock.elapsed() < 2000);
+}
+
+void tst_SingleInstance::noPrimaryAnswersFalseAtOnce()
+{
+    QTemporaryDir dir;
+    SingleInstance probe(QStringLiteral("t"), dir.path());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!probe.askPrimaryToActivate(1500));
+    QVERIFY(clock.elapsed() < 1500);
+}
+
+QTEST_MAIN(tst_SingleInstance)
+#include "tst_singleinstance.moc"
