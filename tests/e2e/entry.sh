@@ -10,6 +10,12 @@ win=$(e2e_wait_window Tintora 20)
 sleep 1
 swatch=$((125 * 37))
 
+# 313 x 233 pixels of client area at 96 DPI, below a menu bar.
+width=$(xwininfo -id "$win" | awk '/Width:/ { print $2 }')
+height=$(xwininfo -id "$win" | awk '/Height:/ { print $2 }')
+e2e_assert_eq 313 "$width" "client width"
+[[ $height -gt $((233 + 12)) && $height -lt $((233 + 40)) ]] || e2e_fail "client height $height is not 233 plus a menu bar"
+
 shot=$(e2e_screenshot start.png)
 [[ $(e2e_count_color "$shot" '#000000') -ge $((2 * swatch)) ]] || e2e_fail "no black swatches at start"
 

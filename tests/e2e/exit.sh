@@ -19,7 +19,14 @@ close_and_check()
     case $how in
     menu) xdotool key --delay 80 alt+f x ;;
     alt-f4) xdotool key alt+F4 ;;
-    close-box) xdotool key --delay 80 alt+space c ;;
+    close-box)
+        # The close button is the right-most one on openbox's title bar.
+        eval "$(xdotool getwindowgeometry --shell "$win")"
+        local cx cy
+        cx=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ { print $4 }')
+        cy=$(xwininfo -id "$win" | awk '/Absolute upper-left Y/ { print $4 }')
+        xdotool mousemove $((cx + WIDTH - 10)) $((cy - 10)) click 1
+        ;;
     sigterm) kill -TERM "$pid" ;;
     esac
     e2e_wait_exit "$pid" 10 || e2e_fail "closing by $how did not end the process"
@@ -27,7 +34,7 @@ close_and_check()
     grep -q '^WinMain=' "$ini" || e2e_fail "closing by $how saved no settings"
 }
 
-for how in menu alt-f4 sigterm; do
+for how in menu alt-f4 close-box sigterm; do
     close_and_check "$how"
 done
 grep -q 'Err Number' "$E2E_OUT_DIR/app.log" && e2e_fail "a failure was reported"
