@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the INI fuzzer and prints the path of the binary.
+# FUZZ_BUILD_DIR picks the build folder (default: build-fuzz at the top).
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="${FUZZ_BUILD_DIR:-$here/../build-fuzz}"
+cxx="${FUZZ_CXX:-clang++}"
+if ! command -v "$cxx" >/dev/null; then
+  echo "fuzz/build.sh: $cxx not found (Debian packages clang and libclang-rt-14-dev)" >&2
+  exit 77
+fi
+cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=None >&2
+cmake --build "$build" -j"$(nproc)" >&2
+echo "$build/ini_fuzz"

@@ -1,0 +1,177 @@
+// libFuzzer target: the input is an INI file. It is read, written into a new
+// and an existing section, and read back; any broken promise aborts.
+#include "errors/ErrHandler.h"
+#include "errors/Failure.h"
+#include "settings/INI.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+using namespace tintora;
+
+namespace
+{
+
+void Check(bool condition, const char *what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "ini_fuzz: broken promise: %s\n", what);
+        std::abort();
+    }
+}
+
+class FuzzWindow : public PositionedWindow
+{
+  public:
+    double Left() const override { return 1380; }
+    double Top() const override { return 1650; }
+    double Width() const override { return 4695; }
+    double Height() const override { return 3495; }
+    qint16 BorderStyle() const override { return 2; }
+    double ScreenWidth() const override { return 15360; }
+    double ScreenHeight() const override { return 11520; }
+    void Move(double left, double top, double width, double height) override
+    {
+        Check(std::isfinite(left) && std::isfinite(top) && std::isfinite(width) && std::isfinite(height),
+              "the window is moved to a finite place");
+    }
+};
+
+// A folder on tmpfs where there is one: every write is fsynced.
+QString ScratchFile()
+{
+    static const QString path = [] {
+        const QString base =
+            QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        QByteArray templ = QFile::encodeName(base + QStringLiteral("/ini_fuzz.XXXXXX"));
+        if (!::mkdtemp(templ.data()))
+            std::abort();
+        static const QString dir = QFile::decodeName(templ);
+        std::atexit([] { QDir(dir).removeRecursively(); });
+        return dir + QStringLiteral("/FUZZ.INI");
+    }();
+    return path;
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    Check(file.open(QIODevice::ReadOnly), "the written file can be read");
+    return file.readAll();
+}
+
+// The first section line's name as the reader sees it.
+std::optional<QByteArray> FirstSectionName(const QByteArray &text)
+{
+    for (const QByteArray &raw : text.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('[')) {
+            QByteArray name = line.mid(1);
+            const qsizetype close = name.indexOf(']');
+            if (close >= 0)
+                name.truncate(close);
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
+// A decimal text with few enough digits that a double holds it well enough
+// to decide the rounding: compare with the library's rounding.
+void CheckTextToInt(const QString &text)
+{
+    std::optional<qint16> value;
+    try {
+        value = IniTextToInt(text);
+    } catch (const Failure &f) {
+        Check(f.number() == err::Overflow || f.number() == err::TypeMismatch,
+              "conversion failures are 6 or 13");
+    }
+    const QByteArray ascii = text.toLatin1().trimmed();
+    int digits = 0;
+    for (const char c : ascii)
+        digits += c >= '0' && c <= '9';
+    if (digits == 0 || digits > 15 || ascii.contains('e') || ascii.contains('E') || ascii.contains('x') ||
+        ascii.contains('X') || text.contains(QLatin1Char('\v')) || text.contains(QLatin1Char('\f')) ||
+        text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+        return;
+    bool ok = false;
+    const double parsed = ascii.toDouble(&ok);
+    const QByteArray lower = ascii.toLower();
+    if (!ok || lower.contains("inf") || lower.contains("nan") || !std::isfinite(parsed))
+        return;
+    const double rounded = std::nearbyint(parsed);
+    if (rounded < -32768 || rounded > 32767) {
+        Check(!value, "out-of-range numbers overflow");
+        return;
+    }
+    Check(value && *value == qint16(rounded), "numbers round half to even");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const bool quiet = [] {
+        SetReportPresenter([](const QString &, const QString &) {});
+        return true;
+    }();
+    (void)quiet;
+
+    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString path = ScratchFile();
+    {
+        QFile file(path);
+        Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the input can be stored");
+        Check(file.write(input) == input.size(), "the input is stored whole");
+    }
+
+    const QString options = QStringLiteral("Options");
+    const QString settings = QStringLiteral("Settings");
+    const QString none = QStringLiteral("<none>");
+    const QString notation = IniPrivateReadStr(path, options, QStringLiteral("HexNotation"), none);
+    Check(notation.size() <= 191, "values are cut to 191 characters");
+    CheckTextToInt(notation);
+    IniPrivateReadInt(path, options, QStringLiteral("ColorRed"), 0);
+    IniPrivateReadInt(path, options, QStringLiteral("SaveSettings"), 1);
+    const QString winMain = IniPrivateReadStr(path, settings, QStringLiteral("WinMain"), none);
+    FuzzWindow window;
+    IniFormPositionLoad(window, path, settings, QStringLiteral("WinMain"));
+    CheckTextToInt(QString::fromLatin1(input.left(40)));
+
+    // A new section, then a key of the first section in the file.
+    const QString value = QStringLiteral("v%1").arg(size);
+    const QString fresh = QStringLiteral("Fuzz Fresh Section");
+    Check(IniPrivateWrite(path, fresh, QStringLiteral("Key"), value), "a small writable file takes a key");
+    Check(IniPrivateReadStr(path, fresh, QStringLiteral("Key"), none) == value,
+          "the written value comes back");
+    Check(IniPrivateReadStr(path, options, QStringLiteral("HexNotation"), none) == notation,
+          "other keys keep their values");
+    Check(IniPrivateReadStr(path, settings, QStringLiteral("WinMain"), none) == winMain,
+          "other keys keep their values");
+
+    if (const std::optional<QByteArray> name = FirstSectionName(input)) {
+        const QString section = QString::fromLatin1(*name);
+        const QString key = QStringLiteral("ColorRed");
+        const bool storable = !name->contains('\r');
+        const bool written = IniPrivateWrite(path, section, key, QStringLiteral("255"));
+        Check(written == storable, "only line breaks keep a section name from being written");
+        if (written) {
+            Check(IniPrivateReadInt(path, section, key, 0) == 255, "the written number comes back");
+            Check(IniPrivateReadStr(path, fresh, QStringLiteral("Key"), none) == value,
+                  "the other section keeps its key");
+            const QByteArray once = FileBytes(path);
+            Check(IniPrivateWrite(path, section, key, QStringLiteral("255")), "a second write succeeds too");
+            Check(FileBytes(path) == once, "writing the same value again changes nothing");
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,5 @@
+# Replays the INI fuzzer's seeds and saved crashes; skipped (77) without clang.
+add_test(NAME ini_fuzz_replay COMMAND bash ${CMAKE_SOURCE_DIR}/fuzz/replay.sh)
+set_tests_properties(ini_fuzz_replay PROPERTIES
+  LABELS unit TIMEOUT 900 SKIP_RETURN_CODE 77
+  ENVIRONMENT "FUZZ_BUILD_DIR=${CMAKE_BINARY_DIR}/ini-fuzz")
