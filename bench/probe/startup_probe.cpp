@@ -34,9 +34,11 @@
 #include <unistd.h>
 #include <vector>
 
-namespace tintora {
+namespace tintora
+{
 
-namespace {
+namespace
+{
 
 using Clock = std::chrono::steady_clock;
 constexpr double kTolerance = 0.005;
@@ -52,9 +54,15 @@ struct RssSample {
 };
 
 template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-template <typename T> Reply<T> Own(T *p) { return Reply<T>(p, &std::free); }
+template <typename T> Reply<T> Own(T *p)
+{
+    return Reply<T>(p, &std::free);
+}
 
-double Since(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+double Since(Clock::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
 
 long ResidentKb(pid_t pid)
 {
@@ -68,14 +76,15 @@ long ResidentKb(pid_t pid)
 
 xcb_atom_t Atom(xcb_connection_t *c, const char *name)
 {
-    auto reply = Own(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
+    auto reply =
+        Own(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 std::optional<uint32_t> WindowPid(xcb_connection_t *c, xcb_window_t w, xcb_atom_t pidAtom)
 {
-    auto reply = Own(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    auto reply =
+        Own(xcb_get_property_reply(c, xcb_get_property(c, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
         return std::nullopt;
     return *static_cast<uint32_t *>(xcb_get_property_value(reply.get()));
@@ -84,7 +93,8 @@ std::optional<uint32_t> WindowPid(xcb_connection_t *c, xcb_window_t w, xcb_atom_
 bool Viewable(xcb_connection_t *c, xcb_window_t w)
 {
     auto reply = Own(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
-    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE && reply->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
+    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE &&
+           reply->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
 }
 
 // The window manager puts each client into a frame or two; three levels
@@ -109,7 +119,8 @@ xcb_window_t FindWindow(xcb_connection_t *c, xcb_window_t parent, uint32_t pid, 
     return XCB_WINDOW_NONE;
 }
 
-std::optional<std::vector<uint32_t>> Grab(xcb_connection_t *c, xcb_window_t w, uint16_t width, uint16_t height)
+std::optional<std::vector<uint32_t>> Grab(xcb_connection_t *c, xcb_window_t w, uint16_t width,
+                                          uint16_t height)
 {
     xcb_generic_error_t *error = nullptr;
     auto reply = Own(xcb_get_image_reply(
@@ -137,8 +148,9 @@ size_t Differing(const std::vector<uint32_t> &a, const std::vector<uint32_t> &b)
 
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: tintora_startup_probe [--settle-ms N] [--poll-us N] [--timeout-s N] -- program [args]\n");
+    std::fprintf(
+        stderr,
+        "usage: tintora_startup_probe [--settle-ms N] [--poll-us N] [--timeout-s N] -- program [args]\n");
     return 2;
 }
 
@@ -276,4 +288,7 @@ int Run(int argc, char **argv)
 
 } // namespace tintora
 
-int main(int argc, char **argv) { return tintora::Run(argc, argv); }
+int main(int argc, char **argv)
+{
+    return tintora::Run(argc, argv);
+}
