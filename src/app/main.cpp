@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "app/TintoraApplication.h"
 #include "mainwindow/frmMain.h"
+#include "platform/AppIcon.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
@@ -22,6 +23,8 @@ int main(int argc, char **argv)
     tintora::InstallMessageBoxPresenter();
     tintora::SetAppTitle(QStringLiteral("Tintora"));
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setWindowIcon(tintora::AppIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tintora.Tintora"));
 
     tintora::frmMain window;
     tintora::frmMain::SetExitHandler(tintora::AppExit);
