@@ -1,8 +1,13 @@
 // Drives the clipboard export on a real X11 display for clipboard_xcb.sh.
-// Reads one command a line from the FIFO named on the command line:
+// Reads one command a line from the FIFO named on the command line and runs
+// it on the next click into its window, as the program copies on a click:
+// the click's time stamp is what lets the copier take the clipboard from a
+// program that took it later than any earlier event.
 //   text <copy text>    ClipboardCopyText
-//   swatch <0xBBGGRR>   ClipboardCopySwatch for the probe's window
-//   quit                ends the program through the normal exit path
+//   swatch <BBGGRR>     ClipboardCopySwatch for the probe's window
+//   quit                ends at once, through the normal exit path
+// The window title tells the script where it is: "clipboard-probe armed N"
+// once command N is read, "clipboard-probe done N" once it has run.
 #include "clipboard/ClipboardText.h"
 #include "clipboard/SwatchImage.h"
 
@@ -28,6 +33,16 @@ class ProbeWindow : public QWidget
         connect(&notifier_, &QSocketNotifier::activated, this, [this] { ReadCommands(); });
     }
 
+  protected:
+    void mousePressEvent(QMouseEvent *) override
+    {
+        if (armed_.isEmpty())
+            return;
+        Run(armed_);
+        armed_.clear();
+        setWindowTitle(QStringLiteral("clipboard-probe done %1").arg(count_));
+    }
+
   private:
     void ReadCommands()
     {
@@ -37,8 +52,15 @@ class ProbeWindow : public QWidget
             return;
         pending_.append(buffer, int(n));
         for (qsizetype end = pending_.indexOf('\n'); end >= 0; end = pending_.indexOf('\n')) {
-            Run(QString::fromUtf8(pending_.left(end)));
+            const QString line = QString::fromUtf8(pending_.left(end));
             pending_.remove(0, end + 1);
+            if (line == QLatin1String("quit")) {
+                QApplication::quit();
+                return;
+            }
+            armed_ = line;
+            ++count_;
+            setWindowTitle(QStringLiteral("clipboard-probe armed %1").arg(count_));
         }
     }
 
@@ -53,8 +75,6 @@ class ProbeWindow : public QWidget
             const qint32 color = qint32(argument.toUInt(&ok, 16));
             if (ok)
                 ClipboardCopySwatch(color, this);
-        } else if (command == QLatin1String("quit")) {
-            QApplication::quit();
         }
         std::fprintf(stderr, "done: %s\n", qPrintable(line));
     }
@@ -62,6 +82,8 @@ class ProbeWindow : public QWidget
     int fd_;
     QSocketNotifier notifier_;
     QByteArray pending_;
+    QString armed_;
+    int count_ = 0;
 };
 
 } // namespace

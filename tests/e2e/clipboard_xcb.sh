@@ -12,9 +12,18 @@ fifo=$E2E_TMP/commands
 mkfifo "$fifo" || e2e_fail "cannot make $fifo"
 QT_QPA_PLATFORM=xcb e2e_spawn probe "$CLIPBOARD_PROBE" "$fifo"
 probe_pid=$E2E_LAST_PID
-e2e_wait_window clipboard-probe 20 >/dev/null
+win=$(e2e_wait_window clipboard-probe 20)
 
-send() { printf '%s\n' "$1" >"$fifo"; }
+# Hands the probe one command and clicks it into action.
+sent=0
+send()
+{
+    printf '%s\n' "$1" >"$fifo"
+    sent=$((sent + 1))
+    e2e_wait_window "clipboard-probe armed $sent" 10 >/dev/null
+    e2e_click "$win" 40 30
+    e2e_wait_window "clipboard-probe done $sent" 10 >/dev/null
+}
 
 # Waits until the probe's copy has reached the display's clipboard.
 wait_for_target()
@@ -71,11 +80,7 @@ send 'text &&H0080FF'
 sleep 0.3
 e2e_assert_clip_text '&H0080FF'
 send 'text 255, 128, 0'
-for ((i = 0; i < 50; i++)); do
-    [[ $(e2e_clip_text) == '255, 128, 0' ]] && break
-    sleep 0.1
-done
-e2e_assert_clip_text '255, 128, 0'
+e2e_wait_clip_text '255, 128, 0'
 
 # A picture after a text leaves only the picture.
 send 'swatch FF0000'
@@ -89,12 +94,8 @@ e2e_assert_eq 4625 "$(e2e_count_color "$E2E_OUT_DIR/blue.png" '#0000FF')" "blue 
 e2e_clip_set_text 'taken'
 e2e_assert_clip_text 'taken'
 send 'text #FF8000'
-for ((i = 0; i < 50; i++)); do
-    [[ $(e2e_clip_text) == '#FF8000' ]] && break
-    sleep 0.1
-done
-e2e_assert_clip_text '#FF8000'
+e2e_wait_clip_text '#FF8000'
 
-send quit
+printf 'quit\n' >"$fifo"
 e2e_wait_exit "$probe_pid" 15 || e2e_fail "the probe did not end"
 e2e_assert_eq 0 "$E2E_EXIT_STATUS" "probe exit status"

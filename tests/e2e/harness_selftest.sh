@@ -31,8 +31,7 @@ display_pid=$E2E_LAST_PID
 win=$(e2e_wait_window e2e-probe 20)
 [[ $win =~ ^[0-9]+$ ]] || e2e_fail "window id is '$win'"
 xprop -id "$win" WM_NAME | grep -q '"e2e-probe"' || e2e_fail "window $win is not the probe"
-sleep 1 # let the picture be drawn
-
+e2e_wait_color_count probe.png "$probe_color" 20000
 shot=$(e2e_screenshot probe.png)
 [[ -s $shot ]] || e2e_fail "no screenshot in $shot"
 e2e_assert_eq 20000 "$(e2e_count_color "$shot" "$probe_color")" "probe pixels on screen"
@@ -44,8 +43,7 @@ e2e_spawn display2 display -title e2e-probe-two -geometry +500+100 "$E2E_TMP/pro
 win2=$(e2e_wait_window e2e-probe-two 20)
 [[ $win2 != "$win" ]] || e2e_fail "e2e-probe-two was found as the first window"
 e2e_assert_eq "$win" "$(e2e_wait_window e2e-probe 5)" "window found for the exact title"
-sleep 1
-e2e_assert_eq 40000 "$(e2e_count_color "$(e2e_screenshot two-probes.png)" "$probe_color")" "two probes"
+e2e_wait_color_count two-probes.png "$probe_color" 40000
 
 # Text on the clipboard reads back byte for byte, ampersand and all.
 e2e_clip_set_text '&H0080FF'
@@ -68,7 +66,12 @@ e2e_spawn short sh -c 'exit 3'
 e2e_wait_exit "$E2E_LAST_PID" 5 || e2e_fail "a process that exits at once was not seen to end"
 e2e_assert_eq 3 "$E2E_EXIT_STATUS" "exit status"
 
-# The probe ends when asked through the window manager.
+# A click into a window reaches the program, not only the window manager:
+# the viewer opens its command window.
+e2e_click "$win" 50 50
+e2e_wait_window Commands 20 >/dev/null
+
+# The probe ends when asked.
 xdotool windowactivate --sync "$win" key --clearmodifiers ctrl+q ||
     e2e_fail "cannot send keys to the probe"
 e2e_wait_exit "$display_pid" 10 || e2e_fail "the probe did not end after Ctrl+Q"

@@ -296,10 +296,25 @@ _e2e_regex_escape() { printf '%s' "$1" | sed -e 's/[][\.*^$+?(){}|/]/\\&/g'; }
 # with exactly that title.
 e2e_wait_window()
 {
-    local title=$1 secs=${2:-20} ids
-    ids=$(timeout "$secs" xdotool search --sync --onlyvisible --name "^$(_e2e_regex_escape "$title")\$" 2>/dev/null)
+    local title=$1 secs=${2:-20} ids='' pattern i
+    pattern="^$(_e2e_regex_escape "$title")\$"
+    # A search of our own rather than --sync: xdotool gives up on the X
+    # error of a window that vanishes while it looks, as start-ups do.
+    for ((i = 0; i < secs * 10; i++)); do
+        ids=$(timeout 5 xdotool search --onlyvisible --name "$pattern" 2>>"$E2E_OUT_DIR/tools.log")
+        [[ -n $ids ]] && break
+        sleep 0.1
+    done
     [[ -n $ids ]] || e2e_fail "no visible window titled '$title' within $secs s"
     printf '%s\n' "${ids%%$'\n'*}"
+}
+
+# e2e_click <window> <x> <y> [button]: a click at a point of the window's
+# client area, as the user's mouse gives it.
+e2e_click()
+{
+    timeout 10 xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}" >>"$E2E_OUT_DIR/tools.log" 2>&1 ||
+        e2e_fail "cannot click window $1 at $2,$3"
 }
 
 # e2e_wait_exit <pid> <secs>: waits for the process to end and leaves its
@@ -348,6 +363,20 @@ e2e_count_color()
         END { print n + 0 }'
 }
 
+# e2e_wait_color_count <file> <#RRGGBB> <count> [secs]: screenshots into
+# file until exactly count pixels have the colour, for a window that is
+# still being drawn; fails with the last count.
+e2e_wait_color_count()
+{
+    local file=$1 color=$2 want=$3 secs=${4:-10} got='' i
+    for ((i = 0; i < secs * 4; i++)); do
+        got=$(e2e_count_color "$(e2e_screenshot "$file")" "$color")
+        [[ $got == "$want" ]] && return 0
+        sleep 0.25
+    done
+    e2e_fail "$color pixels on screen: expected $want, got $got (see $file)"
+}
+
 # e2e_pixel_color <png> <x> <y>: the colour at a pixel as #RRGGBB.
 e2e_pixel_color()
 {
@@ -382,6 +411,18 @@ e2e_assert_clip_text()
         e2e_fail "the clipboard holds no text (expected '$1')"
     printf '%s' "$1" | cmp -s - "$got" ||
         e2e_fail "clipboard text: expected '$1', got '$(od -An -c "$got" | tr -s ' ')'"
+}
+
+# e2e_wait_clip_text <expected> [secs]: waits until a paste would give
+# exactly that text, then checks it byte for byte.
+e2e_wait_clip_text()
+{
+    local secs=${2:-5} i
+    for ((i = 0; i < secs * 10; i++)); do
+        [[ $(e2e_clip_text 2>/dev/null) == "$1" ]] && break
+        sleep 0.1
+    done
+    e2e_assert_clip_text "$1"
 }
 
 # e2e_assert_targets_exclude <pattern>: no offered format matches the
