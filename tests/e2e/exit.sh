@@ -20,12 +20,15 @@ close_and_check()
     menu) xdotool key --delay 80 alt+f x ;;
     alt-f4) xdotool key alt+F4 ;;
     close-box)
-        # The close button is the right-most one on openbox's title bar.
-        eval "$(xdotool getwindowgeometry --shell "$win")"
-        local cx cy
+        # The close button is the right-most one on the title bar: about
+        # half a title bar's height in from the frame's top-right corner.
+        local cx cy cw extents right top
         cx=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ { print $4 }')
         cy=$(xwininfo -id "$win" | awk '/Absolute upper-left Y/ { print $4 }')
-        xdotool mousemove $((cx + WIDTH - 10)) $((cy - 10)) click 1
+        cw=$(xwininfo -id "$win" | awk '/Width:/ { print $2 }')
+        extents=$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+        read -r _ right top _ <<<"$extents"
+        xdotool mousemove $((cx + cw + right - top / 2 - 1)) $((cy - top / 2)) click 1
         ;;
     sigterm) kill -TERM "$pid" ;;
     esac
