@@ -68,20 +68,34 @@ QByteArray FileBytes(const QString &path)
     return file.readAll();
 }
 
-// The first section line's name as the reader sees it.
-std::optional<QByteArray> FirstSectionName(const QByteArray &text)
+// The first section of the file and the first key in it, found the way the
+// reader finds them.
+struct FirstSection {
+    QByteArray name;
+    std::optional<QByteArray> key;
+};
+
+std::optional<FirstSection> FindFirstSection(QByteArray text)
 {
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    std::optional<FirstSection> found;
     for (const QByteArray &raw : text.split('\n')) {
         const QByteArray line = raw.trimmed();
         if (line.startsWith('[')) {
+            if (found)
+                break;
             QByteArray name = line.mid(1);
             const qsizetype close = name.indexOf(']');
             if (close >= 0)
                 name.truncate(close);
-            return name;
+            found = FirstSection{name.trimmed(), std::nullopt};
+        } else if (found && !line.isEmpty() && !line.startsWith(';') && line.contains('=')) {
+            found->key = line.left(line.indexOf('=')).trimmed();
+            break;
         }
     }
-    return std::nullopt;
+    return found;
 }
 
 // A decimal text with few enough digits that a double holds it well enough
@@ -142,36 +156,46 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CheckTextToInt(notation);
     IniPrivateReadInt(path, options, QStringLiteral("ColorRed"), 0);
     IniPrivateReadInt(path, options, QStringLiteral("SaveSettings"), 1);
-    const QString winMain = IniPrivateReadStr(path, settings, QStringLiteral("WinMain"), none);
     FuzzWindow window;
     IniFormPositionLoad(window, path, settings, QStringLiteral("WinMain"));
     CheckTextToInt(QString::fromLatin1(input.left(40)));
 
-    // A new section, then a key of the first section in the file.
-    const QString value = QStringLiteral("v%1").arg(size);
-    const QString fresh = QStringLiteral("Fuzz Fresh Section");
-    Check(IniPrivateWrite(path, fresh, QStringLiteral("Key"), value), "a small writable file takes a key");
-    Check(IniPrivateReadStr(path, fresh, QStringLiteral("Key"), none) == value,
-          "the written value comes back");
-    Check(IniPrivateReadStr(path, options, QStringLiteral("HexNotation"), none) == notation,
-          "other keys keep their values");
-    Check(IniPrivateReadStr(path, settings, QStringLiteral("WinMain"), none) == winMain,
-          "other keys keep their values");
-
-    if (const std::optional<QByteArray> name = FirstSectionName(input)) {
-        const QString section = QString::fromLatin1(*name);
+    // Into the first section: its first key (replaced in place) and a key that
+    // is most likely new (added after its last entry).
+    if (const std::optional<FirstSection> first = FindFirstSection(input)) {
+        const QString section = QString::fromLatin1(first->name);
+        const bool storable = !first->name.contains('\r');
+        if (first->key) {
+            const QString key = QString::fromLatin1(*first->key);
+            const QString replaced = QStringLiteral("r%1").arg(size);
+            const bool written = IniPrivateWrite(path, section, key, replaced);
+            Check(written == (storable && !first->key->contains('\r')), "only line breaks keep a key out");
+            if (written)
+                Check(IniPrivateReadStr(path, section, key, none) == replaced,
+                      "the replaced value comes back");
+        }
         const QString key = QStringLiteral("ColorRed");
-        const bool storable = !name->contains('\r');
         const bool written = IniPrivateWrite(path, section, key, QStringLiteral("255"));
-        Check(written == storable, "only line breaks keep a section name from being written");
+        Check(written == storable, "only line breaks keep a section name out");
         if (written) {
             Check(IniPrivateReadInt(path, section, key, 0) == 255, "the written number comes back");
-            Check(IniPrivateReadStr(path, fresh, QStringLiteral("Key"), none) == value,
-                  "the other section keeps its key");
             const QByteArray once = FileBytes(path);
             Check(IniPrivateWrite(path, section, key, QStringLiteral("255")), "a second write succeeds too");
             Check(FileBytes(path) == once, "writing the same value again changes nothing");
         }
     }
+
+    // A new section at the end leaves every other key as it was.
+    const QString notationBefore = IniPrivateReadStr(path, options, QStringLiteral("HexNotation"), none);
+    const QString winMainBefore = IniPrivateReadStr(path, settings, QStringLiteral("WinMain"), none);
+    const QString value = QStringLiteral("v%1").arg(size);
+    const QString fresh = QStringLiteral("Fuzz Fresh Section");
+    Check(IniPrivateWrite(path, fresh, QStringLiteral("Key"), value), "a small writable file takes a key");
+    Check(IniPrivateReadStr(path, fresh, QStringLiteral("Key"), none) == value,
+          "the written value comes back");
+    Check(IniPrivateReadStr(path, options, QStringLiteral("HexNotation"), none) == notationBefore,
+          "other keys keep their values");
+    Check(IniPrivateReadStr(path, settings, QStringLiteral("WinMain"), none) == winMainBefore,
+          "other keys keep their values");
     return 0;
 }
