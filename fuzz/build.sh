@@ -7,7 +7,7 @@ build="${FUZZ_BUILD_DIR:-$here/../build-fuzz}"
 cxx="${FUZZ_CXX:-clang++}"
 if ! command -v "$cxx" >/dev/null; then
   echo "fuzz/build.sh: $cxx not found (Debian packages clang and libclang-rt-14-dev)" >&2
-  exit 77
+  exit 1
 fi
 cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=None >&2
 cmake --build "$build" -j"$(nproc)" >&2
