@@ -1,6 +1,7 @@
 #include "mainwindow/WindowPosition.h"
 
 #include "platform/Twips.h"
+#include "platform/WindowManager.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -32,13 +33,14 @@ double WidgetPosition::Top() const
 {
     return std::round(PixelsToTwipsY(window_->frameGeometry().y()));
 }
+// Before the window is mapped its frame is the window manager's estimate.
 double WidgetPosition::Width() const
 {
-    return std::round(PixelsToTwipsX(window_->frameGeometry().width()));
+    return std::round(PixelsToTwipsX(window_->size().grownBy(FrameMargins(window_)).width()));
 }
 double WidgetPosition::Height() const
 {
-    return std::round(PixelsToTwipsY(window_->frameGeometry().height()));
+    return std::round(PixelsToTwipsY(window_->size().grownBy(FrameMargins(window_)).height()));
 }
 
 qint16 WidgetPosition::BorderStyle() const
@@ -60,11 +62,12 @@ void WidgetPosition::Move(double left, double top, double width, double height)
     const QPoint at(int(std::lround(left / TwipsPerPixelX())), int(std::lround(top / TwipsPerPixelY())));
     if (BorderStyle() == kSizable) {
         // The record holds the outer size; the widget is sized by its client.
-        const QSize frameExtra = window_->frameGeometry().size() - window_->geometry().size();
+        const QMargins frame = FrameMargins(window_);
+        const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom());
         window_->resize(int(std::lround(width / TwipsPerPixelX())) - frameExtra.width(),
                         int(std::lround(height / TwipsPerPixelY())) - frameExtra.height());
     }
-    window_->move(at);
+    PlaceFrame(window_, at);
 }
 
 } // namespace tintora

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
+
 class QWidget;
 
 namespace tintora
@@ -9,6 +12,18 @@ namespace tintora
 // windows, or takes it out, without hiding, moving or re-creating it.
 void SetWindowTopmost(QWidget *window, bool on);
 bool IsWindowTopmost(const QWidget *window);
+
+// The window manager's frame around a top-level window. Before the window is
+// mapped the frame is not known yet; the window manager is then asked for its
+// estimate (_NET_REQUEST_FRAME_EXTENTS), waiting at most a few tens of
+// milliseconds. No margins where nothing can be learnt.
+QMargins FrameMargins(QWidget *window);
+
+// Moves a top-level window so that its frame's top-left corner lands on
+// `frameTopLeft`. Qt takes a move as one of the frame once the window is
+// framed, and also before its native window exists; in between it places
+// the client area, so there the frame's estimated margins are added.
+void PlaceFrame(QWidget *window, const QPoint &frameTopLeft);
 
 // Brings a window of ours to the front: restored if minimised, raised and
 // given the focus, asking the window manager as a pager would so that focus

@@ -98,12 +98,14 @@ void FormCenterOnScreen(QWidget *window)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect frame = window->frameGeometry();
+    // The frame is centred; before the window is mapped its size comes from
+    // the window manager's estimate.
+    const QSize frame = window->size().grownBy(FrameMargins(window));
     const QPoint at = CenteredPositionTwips(PixelsToTwipsX(screen->geometry().width()),
                                             PixelsToTwipsY(screen->geometry().height()),
                                             PixelsToTwipsX(frame.width()), PixelsToTwipsY(frame.height()));
-    window->move(screen->geometry().topLeft() +
-                 QPoint(int(std::lround(at.x() / TwipsPerPixelX())), int(std::lround(at.y() / TwipsPerPixelY()))));
+    PlaceFrame(window, screen->geometry().topLeft() + QPoint(int(std::lround(at.x() / TwipsPerPixelX())),
+                                                             int(std::lround(at.y() / TwipsPerPixelY()))));
 }
 
 QPoint CenteredPositionTwips(double screenWidth, double screenHeight, double windowWidth, double windowHeight)

@@ -1,5 +1,7 @@
 #include "windowutil/FormCenter.h"
 
+#include "platform/WindowManager.h"
+
 #include <QWidget>
 
 namespace tintora
@@ -10,10 +12,12 @@ void FormCenterOnOwner(QWidget *window, const QWidget *owner)
     if (!window || !owner)
         return;
     const QRect ownerFrame = owner->frameGeometry();
-    const QSize size = window->frameGeometry().size();
-    const QPoint topLeft = ownerFrame.center() - QPoint(size.width() / 2, size.height() / 2);
-    // move() places the frame's top-left corner on X11.
-    window->move(topLeft);
+    // Before the window is mapped its frame is known only as the window
+    // manager's estimate; the frame is what is centred.
+    const QMargins margins = FrameMargins(window);
+    const QSize size = window->size().grownBy(margins);
+    const QPoint frameTopLeft = ownerFrame.center() - QPoint((size.width() - 1) / 2, (size.height() - 1) / 2);
+    PlaceFrame(window, frameTopLeft);
 }
 
 } // namespace tintora
