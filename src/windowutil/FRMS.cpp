@@ -181,15 +181,16 @@ void FormControl3d(QWidget *window, QWidget *control, qint16 style, QPainter &pa
         const QColor grey(128, 128, 128), white(255, 255, 255);
         const QColor first = style == 1 ? grey : white;
         const QColor second = style == 1 ? white : grey;
-        auto px = [&](qint16 x, qint16 y) { return QPointF(x / tppX, y / tppY); };
-        auto line = [&](QPointF a, QPointF b, const QColor &c) {
-            painter.setPen(QPen(c, 0));
-            painter.drawLine(a, b);
+        // Each line is one pixel wide and covers both its end points; drawn
+        // as a filled rectangle it stays sharp at any device pixel ratio.
+        auto line = [&](qint16 x1, qint16 y1, qint16 x2, qint16 y2, const QColor &c) {
+            const QPointF a(x1 / tppX, y1 / tppY), b(x2 / tppX, y2 / tppY);
+            painter.fillRect(QRectF(a, QSizeF(b.x() - a.x() + 1, b.y() - a.y() + 1)), c);
         };
-        line(px(lx, ty), px(lx, by), first);
-        line(px(lx, ty), px(rx, ty), first);
-        line(px(rx, ty), px(rx, by), second);
-        line(px(lx, by), px(rx, by), second);
+        line(lx, ty, lx, by, first);
+        line(lx, ty, rx, ty, first);
+        line(rx, ty, rx, by, second);
+        line(lx, by, rx, by, second);
     });
 }
 

@@ -9,18 +9,22 @@ namespace tintora
 void DrawSunkenBorder(QPainter &painter, const QRect &r)
 {
     const QColor grey(128, 128, 128), black(0, 0, 0), white(255, 255, 255), light(192, 192, 192);
-    painter.setPen(grey);
-    painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-    painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-    painter.setPen(black);
-    painter.drawLine(r.left() + 1, r.top() + 1, r.right() - 2, r.top() + 1);
-    painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 2);
-    painter.setPen(white);
-    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    painter.setPen(light);
-    painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
-    painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    // Filled one-pixel rectangles rather than lines, so that the border stays
+    // exactly two pixels at any device pixel ratio.
+    auto hline = [&](int x1, int x2, int y, const QColor &c) {
+        painter.fillRect(QRect(x1, y, x2 - x1 + 1, 1), c);
+    };
+    auto vline = [&](int x, int y1, int y2, const QColor &c) {
+        painter.fillRect(QRect(x, y1, 1, y2 - y1 + 1), c);
+    };
+    hline(r.left(), r.right() - 1, r.top(), grey);
+    vline(r.left(), r.top(), r.bottom() - 1, grey);
+    hline(r.left() + 1, r.right() - 2, r.top() + 1, black);
+    vline(r.left() + 1, r.top() + 1, r.bottom() - 2, black);
+    hline(r.left(), r.right(), r.bottom(), white);
+    vline(r.right(), r.top(), r.bottom(), white);
+    hline(r.left() + 1, r.right() - 1, r.bottom() - 1, light);
+    vline(r.right() - 1, r.top() + 1, r.bottom() - 1, light);
 }
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
