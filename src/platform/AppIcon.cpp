@@ -1,7 +1,5 @@
 #include "platform/AppIcon.h"
 
-#include <QImageReader>
-
 // The resource lives in a static library; nothing would pull its object file
 // in without this reference (and it must be made outside any namespace).
 static void InitAppIconResource()
@@ -15,12 +13,12 @@ namespace tintora
 QIcon AppIcon()
 {
     InitAppIconResource();
-    // Sharp at every size where Qt's SVG plugins are installed; the PNG sizes
-    // otherwise. (An SVG icon without them is not null, just empty.)
-    if (QImageReader::supportedImageFormats().contains("svg"))
-        return QIcon(QStringLiteral(":/icons/org.tintora.Tintora.svg"));
+    // The PNG sizes a title bar, a task bar and the About box ask for. Asking
+    // Qt which image plugins exist, or handing the window manager 256 x 256
+    // pixels, costs more at start-up than the icon is worth; the SVG serves
+    // the installed desktop entry.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/tintora-%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <QHash>
+#include <QPair>
 #include <QThread>
 #include <QWindow>
 #include <cmath>
@@ -75,6 +77,8 @@ std::optional<QMargins> ReadFrameExtents(xcb_connection_t *c, xcb_window_t windo
     return margins;
 }
 
+QMargins AskFrameExtents(xcb_connection_t *c, QWidget *window, qreal ratio);
+
 } // namespace
 
 QMargins FrameMargins(QWidget *window)
@@ -88,6 +92,24 @@ QMargins FrameMargins(QWidget *window)
     xcb_connection_t *c = X11Connection();
     if (!c)
         return {};
+    // One estimate serves every window of the same kind: asking costs a
+    // round trip or two, and a window manager that does not answer would
+    // make every ask wait.
+    static QHash<QPair<int, int>, QMargins> estimates;
+    const qreal ratio = window->devicePixelRatioF() > 0 ? window->devicePixelRatioF() : 1.0;
+    const QPair<int, int> kind(int(window->windowFlags()), int(std::lround(ratio * 100)));
+    if (const auto it = estimates.constFind(kind); it != estimates.constEnd())
+        return *it;
+    const QMargins estimate = AskFrameExtents(c, window, ratio);
+    estimates.insert(kind, estimate);
+    return estimate;
+}
+
+namespace
+{
+
+QMargins AskFrameExtents(xcb_connection_t *c, QWidget *window, qreal ratio)
+{
     // A window whose native window does not exist yet is not given one here:
     // that would change how its first move is taken. A hidden probe of the
     // same kind gets the window manager's estimate instead.
@@ -103,7 +125,6 @@ QMargins FrameMargins(QWidget *window)
         id = xcb_window_t(probe->winId());
     }
     const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
-    const qreal ratio = window->devicePixelRatioF() > 0 ? window->devicePixelRatioF() : 1.0;
     if (auto known = ReadFrameExtents(c, id, extents, ratio))
         return *known;
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
@@ -125,6 +146,8 @@ QMargins FrameMargins(QWidget *window)
     }
     return {};
 }
+
+} // namespace
 
 void PlaceFrame(QWidget *window, const QPoint &frameTopLeft)
 {

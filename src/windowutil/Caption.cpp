@@ -1,7 +1,7 @@
 #include "windowutil/Caption.h"
 
+#include <QHash>
 #include <QLabel>
-#include <QVariant>
 
 namespace tintora
 {
@@ -18,17 +18,37 @@ QString CaptionDisplayText(const QString &caption)
     return out;
 }
 
+namespace
+{
+
+// The captions beside their labels: a dynamic property would be looked up by
+// name on every refresh.
+QHash<const QLabel *, QString> &Captions()
+{
+    static QHash<const QLabel *, QString> captions;
+    return captions;
+}
+
+} // namespace
+
 void SetCaption(QLabel *label, const QString &caption)
 {
-    if (label->property("caption").toString() == caption && !label->text().isNull())
-        return;
-    label->setProperty("caption", caption);
+    auto &captions = Captions();
+    const auto it = captions.find(label);
+    if (it != captions.end()) {
+        if (*it == caption)
+            return;
+        *it = caption;
+    } else {
+        captions.insert(label, caption);
+        QObject::connect(label, &QObject::destroyed, [label] { Captions().remove(label); });
+    }
     label->setText(CaptionDisplayText(caption));
 }
 
 QString Caption(const QLabel *label)
 {
-    return label->property("caption").toString();
+    return Captions().value(label);
 }
 
 } // namespace tintora

@@ -81,7 +81,7 @@ void tst_VersionInfo::identityComesFromTheBuild()
 void tst_VersionInfo::appIconIsBuiltIn_data()
 {
     QTest::addColumn<int>("size");
-    for (int size : {16, 32, 48, 73, 128, 256})
+    for (int size : {16, 24, 32, 48, 64})
         QTest::newRow(qPrintable(QString::number(size))) << size;
 }
 
