@@ -31,13 +31,20 @@ close_and_check()
         xdotool mousemove $((cx + cw + right - top / 2 - 1)) $((cy - top / 2)) click 1
         ;;
     sigterm) kill -TERM "$pid" ;;
+    sigterm-dialog)
+        # A session that ends while a modal dialog is open: the dialog is
+        # closed first, then the main window, which still saves.
+        xdotool key --delay 150 alt+h a
+        e2e_wait_window "About Tintora" 10 >/dev/null
+        kill -TERM "$pid"
+        ;;
     esac
     e2e_wait_exit "$pid" 10 || e2e_fail "closing by $how did not end the process"
     e2e_assert_eq 0 "$E2E_EXIT_STATUS" "exit status after $how"
     grep -q '^WinMain=' "$ini" || e2e_fail "closing by $how saved no settings"
 }
 
-for how in menu alt-f4 close-box sigterm; do
+for how in menu alt-f4 close-box sigterm sigterm-dialog; do
     close_and_check "$how"
 done
 grep -q 'Err Number' "$E2E_OUT_DIR/app.log" && e2e_fail "a failure was reported"
