@@ -5,16 +5,18 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace tintora
 {
 
 // One running instance per user. The first start holds a lock file and
-// listens on a local socket, both in a folder only this user can enter; a
+// listens on a Unix socket, both in a folder only this user can enter; a
 // later start finds the lock taken, asks the running instance through the
 // socket to come to the front, and ends. A lock or socket left by a crashed
 // instance is taken over: the lock names a process that no longer runs.
+// A plain socket with a notifier, not QLocalServer: Qt Network would add
+// several milliseconds and more than a megabyte to every start.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -38,12 +40,14 @@ class SingleInstance : public QObject
     void activationRequested();
 
   private:
-    void serve();
+    void acceptPeers();
+    void servePeer(int fd);
 
     QString folder_;
     QString key_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer *server_ = nullptr;
+    int listener_ = -1;
+    QSocketNotifier *notifier_ = nullptr;
 };
 
 // A folder that belongs to the current user alone (mode 0700), created when

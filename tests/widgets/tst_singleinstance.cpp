@@ -2,24 +2,27 @@
 // or socket taken over, a request that is answered or times out.
 #include "platform/SingleInstance.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QSysInfo>
 #include <QThread>
 
 using namespace tintora;
 
-class tst_SingleInstance : public QObject {
+class tst_SingleInstance : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void secondIsRefused();
     void staleLockIsTakenOver();
     void requestIsAnswered();
     void silentPrimaryTimesOut();
     void noPrimaryAnswersFalseAtOnce();
+    void junkAndSilentPeersAreDropped();
 };
 
 void tst_SingleInstance::secondIsRefused()
@@ -92,6 +95,37 @@ void tst_SingleInstance::noPrimaryAnswersFalseAtOnce()
     clock.start();
     QVERIFY(!probe.askPrimaryToActivate(1500));
     QVERIFY(clock.elapsed() < 1500);
+}
+
+void tst_SingleInstance::junkAndSilentPeersAreDropped()
+{
+    QTemporaryDir dir;
+    SingleInstance primary(QStringLiteral("t"), dir.path());
+    QVERIFY(primary.becomePrimary());
+    int requests = 0;
+    connect(&primary, &SingleInstance::activationRequested, this, [&] { ++requests; });
+    // One peer says nothing at all, another something else than the request.
+    QLocalSocket silent, junk;
+    silent.connectToServer(primary.socketPath());
+    junk.connectToServer(primary.socketPath());
+    QVERIFY(silent.waitForConnected(1000) && junk.waitForConnected(1000));
+    junk.write(QByteArray(200, 'x'));
+    QVERIFY(junk.waitForBytesWritten(1000));
+    QTRY_COMPARE_WITH_TIMEOUT(junk.state(), QLocalSocket::UnconnectedState, 3000);
+    // Neither keeps a real request from being served meanwhile.
+    bool answered = false;
+    QThread *asker = QThread::create([&] {
+        SingleInstance second(QStringLiteral("t"), dir.path());
+        answered = second.askPrimaryToActivate(3000);
+    });
+    asker->start();
+    QTRY_VERIFY_WITH_TIMEOUT(asker->isFinished(), 5000);
+    delete asker;
+    QVERIFY(answered);
+    QCOMPARE(requests, 1);
+    // The silent one is dropped after a while.
+    QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QLocalSocket::UnconnectedState, 5000);
+    QCOMPARE(requests, 1);
 }
 
 QTEST_MAIN(tst_SingleInstance)
