@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windowutil/ClickTracker.h"
+
 #include <QLabel>
 
 namespace tintora
@@ -20,7 +22,7 @@ class ClickLabel : public QLabel
     void mouseReleaseEvent(QMouseEvent *event) override;
 
   private:
-    bool pressed_ = false;
+    ClickTracker clicks_;
 };
 
 } // namespace tintora

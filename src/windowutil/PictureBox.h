@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windowutil/ClickTracker.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -28,7 +30,7 @@ class PictureBox : public QWidget
 
   private:
     QColor back_ = Qt::white;
-    bool pressed_ = false;
+    ClickTracker clicks_;
 };
 
 // Draws the classic 2-pixel sunken border inside `outer`.
