@@ -68,9 +68,9 @@ QScrollBar *MakeScrollBar(QWidget *parent, const QString &name, int max, int l, 
     return bar;
 }
 
-QLineEdit *MakeTextBox(QWidget *parent, const QString &name, int l, int t, int w, int h)
+template <class Box> Box *MakeTextBox(QWidget *parent, const QString &name, int l, int t, int w, int h)
 {
-    auto *box = new QLineEdit(parent);
+    auto *box = new Box(parent);
     box->setObjectName(name);
     box->setFont(ClassicFont(8.25, true));
     box->setTextMargins(0, 0, 0, 0);
@@ -129,17 +129,17 @@ void frmMain::BuildControls()
         hsbRGB_[size_t(i)] =
             MakeScrollBar(s, QStringLiteral("hsbRGB%1").arg(i + 1), 255, 840, rows[i], 3015, 245);
         hsbRGB_[size_t(i)]->installEventFilter(this);
-        QLineEdit *box = MakeTextBox(s, QStringLiteral("txtRGB%1").arg(i + 1), 3960, boxRows[i], 495, 285);
+        auto *box =
+            MakeTextBox<NumberBox>(s, QStringLiteral("txtRGB%1").arg(i + 1), 3960, boxRows[i], 495, 285);
         box->setText(QStringLiteral("0"));
         box->setValidator(digits);
-        SetBoxColors(box, Qt::white, Qt::white);
         box->installEventFilter(this);
         txtRGB_[size_t(i)] = box;
     }
     lblHex = MakeLabel(s, "lblHex", QStringLiteral("Hex:"), 240, 1440, 495, 255);
     hsbHex = MakeScrollBar(s, QStringLiteral("hsbHex"), 768, 840, 1460, 2415, 245);
     hsbHex->installEventFilter(this);
-    txtHex = MakeTextBox(s, QStringLiteral("txtHex"), 3360, 1440, 1095, 285);
+    txtHex = MakeTextBox<QLineEdit>(s, QStringLiteral("txtHex"), 3360, 1440, 1095, 285);
     SetBoxColors(txtHex, Qt::white, QApplication::palette().color(QPalette::Text));
     txtHex->installEventFilter(this);
 

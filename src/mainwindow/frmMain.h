@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color/HexNotation.h"
+#include "mainwindow/NumberBox.h"
 
 #include <QMainWindow>
 #include <array>
@@ -37,7 +38,7 @@ class frmMain : public QMainWindow
     static void SetExitHandler(std::function<void()> handler);
 
     QScrollBar *hsbRGB(int i) const { return hsbRGB_[size_t(i - 1)]; }
-    QLineEdit *txtRGB(int i) const { return txtRGB_[size_t(i - 1)]; }
+    NumberBox *txtRGB(int i) const { return txtRGB_[size_t(i - 1)]; }
     QScrollBar *hsbHex = nullptr;
     QLineEdit *txtHex = nullptr;
     QLabel *lblRed = nullptr;
@@ -156,7 +157,7 @@ class frmMain : public QMainWindow
 
     MainSurface *surface_ = nullptr;
     std::array<QScrollBar *, 3> hsbRGB_{};
-    std::array<QLineEdit *, 3> txtRGB_{};
+    std::array<NumberBox *, 3> txtRGB_{};
     QActionGroup *notationGroup_ = nullptr;
     bool firstPaintDone_ = false;
     bool unloading_ = false;

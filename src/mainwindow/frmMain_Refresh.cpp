@@ -41,9 +41,9 @@ void frmMain::DoColorRGB()
         SetBoxText(txtRGB(1), QString::number(r()));
         SetBoxText(txtRGB(2), QString::number(g()));
         SetBoxText(txtRGB(3), QString::number(b()));
-        SetBoxColors(txtRGB(1), ToQColor(ComposeColor(r(), 0, 0)), Qt::white);
-        SetBoxColors(txtRGB(2), ToQColor(ComposeColor(0, g(), 0)), Qt::white);
-        SetBoxColors(txtRGB(3), ToQColor(ComposeColor(0, 0, b())), Qt::white);
+        txtRGB(1)->setBackColor(ToQColor(ComposeColor(r(), 0, 0)));
+        txtRGB(2)->setBackColor(ToQColor(ComposeColor(0, g(), 0)));
+        txtRGB(3)->setBackColor(ToQColor(ComposeColor(0, 0, b())));
         picSelectedColor->setBackColor(ToQColor(ComposeColor(r(), g(), b())));
         const qint32 selected = FromQColor(picSelectedColor->backColor());
         picNearestSolidColor->setBackColor(ToQColor(GetNearestColor(this, selected)));

@@ -188,10 +188,18 @@ void tst_MainWindow::refreshOrange()
     QCOMPARE(w->txtRGB(1)->text(), QStringLiteral("255"));
     QCOMPARE(w->txtRGB(2)->text(), QStringLiteral("128"));
     QCOMPARE(w->txtRGB(3)->text(), QStringLiteral("0"));
-    QCOMPARE(w->txtRGB(1)->palette().color(QPalette::Base), QColor(255, 0, 0));
-    QCOMPARE(w->txtRGB(2)->palette().color(QPalette::Base), QColor(0, 128, 0));
-    QCOMPARE(w->txtRGB(3)->palette().color(QPalette::Base), QColor(0, 0, 0));
-    QCOMPARE(w->txtRGB(2)->palette().color(QPalette::Text), QColor(255, 255, 255));
+    // As a person sees them: the box's inside on its pure component, digits in white.
+    const QColor pure[3] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 0)};
+    for (int i = 1; i <= 3; ++i) {
+        const QImage box = w->txtRGB(i)->grab().toImage();
+        QCOMPARE(QColor(box.pixel(box.width() - 4, box.height() / 2)), pure[i - 1]);
+        QCOMPARE(QColor(box.pixel(3, 3)), pure[i - 1]);
+        bool white = false;
+        for (int x = 0; x < box.width() / 2 && !white; ++x)
+            for (int y = 0; y < box.height() && !white; ++y)
+                white = QColor(box.pixel(x, y)) == QColor(255, 255, 255);
+        QVERIFY2(white, "no white digits");
+    }
     QCOMPARE(w->picSelectedColor->backColor(), QColor(255, 128, 0));
     QCOMPARE(w->picNearestSolidColor->backColor(), QColor(255, 128, 0));
     QCOMPARE(w->txtHex->text(), entry);
