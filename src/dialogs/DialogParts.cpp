@@ -3,7 +3,6 @@
 #include "platform/Twips.h"
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QLabel>
 #include <QPalette>
 #include <QStyle>
@@ -11,13 +10,6 @@
 
 namespace tintora
 {
-
-void MakeFixedToolWindow(QDialog *dialog, int width, int height)
-{
-    dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint);
-    dialog->setFixedSize(TwipsSize(width, height));
-}
 
 QLabel *AddLabel(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
                  int height)
@@ -30,18 +22,6 @@ QLabel *AddLabel(QWidget *parent, const char *name, const QString &text, int lef
     label->setText(text);
     PlaceTwips(label, left, top, width, height);
     return label;
-}
-
-void GrowToText(QLabel *label)
-{
-    const QRect box = label->geometry();
-    const int width = label->fontMetrics().horizontalAdvance(label->text());
-    if (width <= box.width())
-        return;
-    if (label->alignment() & Qt::AlignRight)
-        label->setGeometry(box.right() + 1 - width, box.top(), width, box.height());
-    else
-        label->setGeometry(box.left(), box.top(), width, box.height());
 }
 
 void GrowToCaption(QCheckBox *box)

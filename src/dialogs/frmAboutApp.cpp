@@ -1,12 +1,12 @@
 #include "dialogs/frmAboutApp.h"
 
 #include "dialogs/DialogParts.h"
+#include "windowutil/GrowToText.h"
 #include "errors/Guard.h"
 #include "platform/AppIcon.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "platform/VersionInfo.h"
-#include "windowutil/FormCenter.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,10 +36,10 @@ QLabel *AddRegularLabel(QWidget *parent, const char *name, const QString &text, 
 
 } // namespace
 
-frmAboutApp::frmAboutApp(QWidget *owner) : QDialog(owner)
+frmAboutApp::frmAboutApp(QWidget *owner) : FixedToolDialog(owner)
 {
     setObjectName(QStringLiteral("frmAboutApp"));
-    MakeFixedToolWindow(this, 6135, 3060);
+    setFixedSize(TwipsSize(6135, 3060));
     setWindowTitle(QStringLiteral("About"));
     setFont(ClassicFont(8.25, true));
 
@@ -93,12 +93,6 @@ void frmAboutApp::Form_Load()
         lblTrademark->setText(info.trademark);
         lblWarning->setText(kWarning);
     });
-}
-
-void frmAboutApp::showEvent(QShowEvent *event)
-{
-    FormCenterOnOwner(this, parentWidget());
-    QDialog::showEvent(event);
 }
 
 void frmAboutApp::paintEvent(QPaintEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "windowutil/FixedToolDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -10,7 +10,7 @@ namespace tintora
 
 // The program's title, icon, version, copyright and trademark lines and its
 // licence notice. Made per opening and run modally.
-class frmAboutApp : public QDialog
+class frmAboutApp : public FixedToolDialog
 {
     Q_OBJECT
   public:
@@ -18,7 +18,6 @@ class frmAboutApp : public QDialog
 
   protected:
     void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
   private:
     void Form_Load();

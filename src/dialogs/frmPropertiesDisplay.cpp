@@ -1,6 +1,7 @@
 #include "dialogs/frmPropertiesDisplay.h"
 
 #include "dialogs/DialogParts.h"
+#include "windowutil/GrowToText.h"
 #include "dialogs/DisplayDriver.h"
 #include "dialogs/DisplayTexts.h"
 #include "errors/Guard.h"
@@ -8,7 +9,6 @@
 #include "platform/Fonts.h"
 #include "platform/ProcessStart.h"
 #include "platform/Twips.h"
-#include "windowutil/FormCenter.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -19,10 +19,10 @@
 namespace tintora
 {
 
-frmPropertiesDisplay::frmPropertiesDisplay(QWidget *owner) : QDialog(owner)
+frmPropertiesDisplay::frmPropertiesDisplay(QWidget *owner) : FixedToolDialog(owner)
 {
     setObjectName(QStringLiteral("frmPropertiesDisplay"));
-    MakeFixedToolWindow(this, 7095, 4650);
+    setFixedSize(TwipsSize(7095, 4650));
     setWindowTitle(QStringLiteral("Display Properties"));
     setFont(ClassicFont(8.25, false));
 
@@ -87,12 +87,6 @@ frmPropertiesDisplay::frmPropertiesDisplay(QWidget *owner) : QDialog(owner)
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 
     Form_Load();
-}
-
-void frmPropertiesDisplay::showEvent(QShowEvent *event)
-{
-    FormCenterOnOwner(this, parentWidget());
-    QDialog::showEvent(event);
 }
 
 void frmPropertiesDisplay::Form_Load()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "windowutil/FixedToolDialog.h"
 
 class QCheckBox;
 class QFrame;
@@ -14,14 +14,11 @@ namespace tintora
 // What the display can show: driver, resolution, colours, dots per inch and
 // raster capabilities, read once as the dialog is made. Made per opening and
 // run modally; Modify starts the desktop's display settings panel.
-class frmPropertiesDisplay : public QDialog
+class frmPropertiesDisplay : public FixedToolDialog
 {
     Q_OBJECT
   public:
     explicit frmPropertiesDisplay(QWidget *owner);
-
-  protected:
-    void showEvent(QShowEvent *event) override;
 
   private slots:
     void cmdModify_Click();

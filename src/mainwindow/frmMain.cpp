@@ -7,6 +7,7 @@
 #include "windowutil/Caption.h"
 #include "windowutil/ClickLabel.h"
 #include "windowutil/FRMS.h"
+#include "windowutil/GrowToText.h"
 #include "windowutil/PictureBox.h"
 
 #include <QApplication>
@@ -37,10 +38,7 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, int
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetCaption(label, caption);
     PlaceTwips(label, l, t, w, h);
-    // The captions were laid out for a narrower face than fontconfig gives
-    // us; a fixed caption grows to the right rather than being cut.
-    if (label->sizeHint().width() > label->width())
-        label->resize(label->sizeHint().width(), label->height());
+    GrowToText(label);
     return label;
 }
 

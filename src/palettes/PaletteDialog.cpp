@@ -3,11 +3,9 @@
 #include "palettes/PalettePicture.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
-#include "windowutil/FormCenter.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace tintora
 {
@@ -56,7 +54,7 @@ QSize PaletteDialog::ClientSize(const PaletteDescription &description)
 }
 
 PaletteDialog::PaletteDialog(const PaletteDescription &description, QWidget *owner)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : FixedToolDialog(owner),
       m_description(description)
 {
     setWindowTitle(description.caption);
@@ -89,14 +87,6 @@ void PaletteDialog::setHandBackBoxes(QLineEdit *red, QLineEdit *green, QLineEdit
 std::optional<PaletteCell> PaletteDialog::markedCell() const
 {
     return picPalette->mark();
-}
-
-void PaletteDialog::showEvent(QShowEvent *event)
-{
-    // Placed before the window is mapped, so it appears where it belongs.
-    if (!event->spontaneous())
-        FormCenterOnOwner(this, parentWidget());
-    QDialog::showEvent(event);
 }
 
 void PaletteDialog::picPalette_MouseDown(Qt::MouseButton button, float, float)

@@ -3,14 +3,14 @@
 #include "palettes/PaletteDescription.h"
 #include "palettes/PaletteGrid.h"
 
-#include <QDialog>
+#include "windowutil/FixedToolDialog.h"
+
 #include <QPointer>
 #include <array>
 #include <optional>
 
 class QLineEdit;
 class QPushButton;
-class QShowEvent;
 
 namespace tintora
 {
@@ -24,7 +24,7 @@ class PalettePicture;
 //
 // Each opening is a fresh instance: the caller creates the dialog with the
 // main window as owner, sets the hand-back boxes, runs exec() and destroys it.
-class PaletteDialog : public QDialog
+class PaletteDialog : public FixedToolDialog
 {
     Q_OBJECT
 
@@ -41,7 +41,6 @@ class PaletteDialog : public QDialog
     static QSize ClientSize(const PaletteDescription &description);
 
   protected:
-    void showEvent(QShowEvent *event) override;
 
   private slots:
     void picPalette_MouseDown(Qt::MouseButton button, float x, float y);
