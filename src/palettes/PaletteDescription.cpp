@@ -13,7 +13,6 @@ const PaletteDescription &Palette48Description()
         {240, 240, 2790, 1995},
         {240, 2400, 1335, 375},
         {1680, 2400, 1335, 375},
-        2,
         QSize(182, 129),
         QSize(186, 133),
         // 23.25 by about 22.17 pixels a cell, so the lines fall unevenly.
@@ -46,7 +45,6 @@ const PaletteDescription &Palette125Description()
         {240, 240, 6075, 1275},
         {1800, 1680, 1335, 375},
         {3360, 1680, 1335, 375},
-        2,
         QSize(401, 81),
         QSize(401, 81),
         // 16-pixel cells against a grid unit of 16.04 x 16.2 pixels: the two

@@ -29,11 +29,10 @@ struct PaletteDescription {
     TwipsBox ok;
     TwipsBox cancel;
 
-    // The picture: a sunken border of this many pixels round a drawing area
-    // that the layout makes designArea pixels large. The palette image is
+    // The picture: a sunken border round a drawing area that the layout
+    // makes designArea pixels large. The palette image is
     // imageSize pixels at that density, drawn from the top-left corner and cut
     // by the drawing area, with 1-pixel black lines at linesX and linesY.
-    int borderPixels = 2;
     QSize designArea;
     QSize imageSize;
     std::vector<int> linesX;

@@ -1,6 +1,7 @@
 #include "palettes/PalettePicture.h"
 
 #include "palettes/PaletteImage.h"
+#include "windowutil/PictureBox.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,10 +13,7 @@ namespace tintora
 namespace
 {
 
-// A classic sunken edge, outer ring then inner ring.
-const QColor kShadow(128, 128, 128);
-const QColor kHighlight(255, 255, 255);
-const QColor kDarkShadow(0, 0, 0);
+// The light grey behind the picture where it does not reach.
 const QColor kLight(192, 192, 192);
 
 QPoint Snapped(QPointF p)
@@ -47,7 +45,7 @@ void PalettePicture::clearMark()
 
 QRect PalettePicture::drawingArea() const
 {
-    const int b = m_description.borderPixels;
+    const int b = kSunkenBorderPixels;
     return rect().adjusted(b, b, -b, -b);
 }
 
@@ -57,20 +55,6 @@ void PalettePicture::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-void PalettePicture::drawBorder(QPainter &painter) const
-{
-    const QRect r = rect();
-    const auto ring = [&painter](QRect box, const QColor &topLeft, const QColor &bottomRight) {
-        painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), topLeft);
-        painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), topLeft);
-        painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), bottomRight);
-        painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), bottomRight);
-    };
-    ring(r, kShadow, kHighlight);
-    if (m_description.borderPixels > 1)
-        ring(r.adjusted(1, 1, -1, -1), kDarkShadow, kLight);
-}
-
 void PalettePicture::paintEvent(QPaintEvent *)
 {
     const QRect area = drawingArea();
@@ -78,7 +62,7 @@ void PalettePicture::paintEvent(QPaintEvent *)
         m_image = PaletteImage(m_description, area.size());
 
     QPainter painter(this);
-    drawBorder(painter);
+    DrawSunkenBorder(painter, rect());
     if (area.isEmpty())
         return;
     painter.setClipRect(area);

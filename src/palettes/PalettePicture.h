@@ -42,7 +42,6 @@ class PalettePicture : public QWidget
 
   private:
     QPointF toUser(const QMouseEvent *event) const;
-    void drawBorder(QPainter &painter) const;
 
     const PaletteDescription &m_description;
     QImage m_image; // drawn for the current drawing area

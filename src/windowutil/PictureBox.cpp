@@ -42,7 +42,8 @@ void PictureBox::setBackColor(const QColor &color)
 
 QRect PictureBox::drawingArea() const
 {
-    return rect().adjusted(2, 2, -2, -2);
+    const int b = kSunkenBorderPixels;
+    return rect().adjusted(b, b, -b, -b);
 }
 
 void PictureBox::paintEvent(QPaintEvent *)

@@ -33,7 +33,8 @@ class PictureBox : public QWidget
     ClickTracker clicks_;
 };
 
-// Draws the classic 2-pixel sunken border inside `outer`.
+// The classic sunken 3-D border, kSunkenBorderPixels wide, drawn inside `outer`.
+constexpr int kSunkenBorderPixels = 2;
 void DrawSunkenBorder(class QPainter &painter, const QRect &outer);
 
 } // namespace tintora
