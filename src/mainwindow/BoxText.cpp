@@ -1,7 +1,6 @@
 #include "mainwindow/BoxText.h"
 
 #include <QLineEdit>
-#include <QPalette>
 
 namespace tintora
 {
@@ -10,16 +9,6 @@ void SetBoxText(QLineEdit *box, const QString &text)
 {
     if (box->text() != text)
         box->setText(text);
-}
-
-void SetBoxColors(QLineEdit *box, const QColor &back, const QColor &text)
-{
-    QPalette pal = box->palette();
-    if (pal.color(QPalette::Base) == back && pal.color(QPalette::Text) == text)
-        return;
-    pal.setColor(QPalette::Base, back);
-    pal.setColor(QPalette::Text, text);
-    box->setPalette(pal);
 }
 
 QColor ToQColor(qint32 value)
@@ -31,11 +20,6 @@ qint32 FromQColor(const QColor &color)
 {
     return color.red() + 256 * color.green() + 65536 * color.blue();
 }
-
-} // namespace tintora
-
-namespace tintora
-{
 
 namespace
 {

@@ -14,16 +14,8 @@ namespace tintora
 // number of several digits while the refresh rewrites the box.
 void SetBoxText(QLineEdit *box, const QString &text);
 
-// Background and text colour of a box, set only when they change.
-void SetBoxColors(QLineEdit *box, const QColor &back, const QColor &text);
-
 QColor ToQColor(qint32 value);
 qint32 FromQColor(const QColor &color);
-
-} // namespace tintora
-
-namespace tintora
-{
 
 // A number box's text as a component value for the refresh chain: what is
 // not a decimal number counts as 0 (only pasting or a stored value could put

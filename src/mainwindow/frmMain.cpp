@@ -138,7 +138,9 @@ void frmMain::BuildControls()
     hsbHex = MakeScrollBar(s, QStringLiteral("hsbHex"), 768, 840, 1460, 2415, 245);
     hsbHex->installEventFilter(this);
     txtHex = MakeTextBox<QLineEdit>(s, QStringLiteral("txtHex"), 3360, 1440, 1095, 285);
-    SetBoxColors(txtHex, Qt::white, QApplication::palette().color(QPalette::Text));
+    QPalette hexColors = txtHex->palette();
+    hexColors.setColor(QPalette::Base, Qt::white);
+    txtHex->setPalette(hexColors);
     txtHex->installEventFilter(this);
 
     lblSelectedColor =

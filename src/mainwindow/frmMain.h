@@ -143,13 +143,12 @@ class frmMain : public QMainWindow
     void showEvent(QShowEvent *event) override;
 
   private:
-    friend class MainSurface;
     void BuildControls();
     void BuildMenu();
     void SetNotationChecks(QAction *chosen);
     // Runs a modal dialog with the topmost band left while it is open.
     void RunModal(class QDialog &dialog);
-    bool FilterNumberBoxKey(QLineEdit *box, class QKeyEvent *event);
+    bool FilterNumberBoxKey(class QKeyEvent *event);
     bool FilterHexBoxKey(class QKeyEvent *event);
     // Writes a number box as a user would: its change handling runs even
     // when the text stays the same, so the scroll bar always follows.
@@ -160,7 +159,6 @@ class frmMain : public QMainWindow
     std::array<NumberBox *, 3> txtRGB_{};
     QActionGroup *notationGroup_ = nullptr;
     bool firstPaintDone_ = false;
-    bool unloading_ = false;
 };
 
 } // namespace tintora

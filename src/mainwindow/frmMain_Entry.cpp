@@ -115,7 +115,7 @@ void frmMain::mnuViewComplementaryColors_Click()
     DoColorRGB();
 }
 
-bool frmMain::FilterNumberBoxKey(QLineEdit *, QKeyEvent *event)
+bool frmMain::FilterNumberBoxKey(QKeyEvent *event)
 {
     const QString text = event->text();
     if (text.isEmpty())
@@ -211,7 +211,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
             mnuEditReset_Click();
             return true;
         }
-        return box == txtHex ? FilterHexBoxKey(key) : FilterNumberBoxKey(box, key);
+        return box == txtHex ? FilterHexBoxKey(key) : FilterNumberBoxKey(key);
     }
     case QEvent::FocusIn: {
         // Select after the box's own focus handling, which places the caret.

@@ -113,11 +113,11 @@ void frmMain::mnuOptionsSaveSettingsOnExit_Click()
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    if (unloading_) {
+    // Closing is under way once; FormUnload reads the same mark.
+    if (property("unloading").toBool()) {
         event->accept();
         return;
     }
-    unloading_ = true;
     setProperty("unloading", true);
     Form_Unload();
     event->accept();

@@ -66,11 +66,6 @@ void SetAppTitle(const QString &title)
     SetReportCaption(title);
 }
 
-QString BackgroundFileName()
-{
-    return QStringLiteral("BACKGRND.BMP");
-}
-
 void FormBackground(QWidget *window)
 {
     if (!window)
@@ -81,7 +76,7 @@ void FormBackground(QWidget *window)
     QString dir = QCoreApplication::applicationDirPath();
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
-    const QString path = dir + BackgroundFileName();
+    const QString path = dir + QStringLiteral("BACKGRND.BMP");
     if (!QFileInfo(path).isFile())
         return;
     QPixmap picture;
@@ -198,12 +193,6 @@ void RegisterLoadedForm(QWidget *window)
 {
     PruneLoadedForms();
     LoadedForms().emplace_back(window);
-}
-
-int LoadedFormCount()
-{
-    PruneLoadedForms();
-    return int(LoadedForms().size());
 }
 
 } // namespace tintora

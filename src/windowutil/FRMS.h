@@ -22,7 +22,8 @@ void FormCenterOnScreen(QWidget *window);
 // Where a window of the given size goes on a screen of the given size, all in
 // twips: each difference rounded to whole twips (ties to even), then halved
 // toward zero, so a window larger than the screen gets a negative place.
-QPoint CenteredPositionTwips(double screenWidth, double screenHeight, double windowWidth, double windowHeight);
+QPoint CenteredPositionTwips(double screenWidth, double screenHeight, double windowWidth,
+                             double windowHeight);
 
 // Puts the window into the topmost band, or takes it out.
 void FormFloatOnDesktop(QWidget *window, bool on);
@@ -39,13 +40,10 @@ void FormUnload(qint16 mode);
 // any other raised) with the given painter.
 void FormControl3d(QWidget *window, QWidget *control, qint16 style, QPainter &painter);
 
-// The list of loaded windows, in the order they were loaded. A window stays
-// in it until it is destroyed.
+// Adds a window to the list of loaded windows FormUnload closes, in the
+// order they were loaded. A window stays in it until it is destroyed. A
+// window whose closing is under way carries the property "unloading".
 void RegisterLoadedForm(QWidget *window);
-int LoadedFormCount();
-
-// The picture FormBackground gave a window, or a null pixmap.
-QString BackgroundFileName();
 
 // The application title: "Tintora", or "...duplicate" in a second instance.
 QString AppTitle();
