@@ -10,8 +10,29 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <memory>
 
 using namespace tintora;
+
+namespace
+{
+
+// A second instance's request, made on a thread of its own because asking
+// blocks while the primary must keep its event loop turning to answer.
+bool AskFromAnotherThread(const QString &folder)
+{
+    bool answered = false;
+    std::unique_ptr<QThread> asker(QThread::create([&] {
+        SingleInstance second(QStringLiteral("t"), folder);
+        answered = second.askPrimaryToActivate(3000);
+    }));
+    asker->start();
+    if (!QTest::qWaitFor([&] { return asker->isFinished(); }, 5000))
+        qFatal("the asking thread did not finish");
+    return answered;
+}
+
+} // namespace
 
 class tst_SingleInstance : public QObject
 {
@@ -61,16 +82,7 @@ void tst_SingleInstance::requestIsAnswered()
     QVERIFY(primary.becomePrimary());
     int requests = 0;
     connect(&primary, &SingleInstance::activationRequested, this, [&] { ++requests; });
-    // The asking side blocks, so it runs on a thread of its own.
-    bool answered = false;
-    QThread *asker = QThread::create([&] {
-        SingleInstance second(QStringLiteral("t"), dir.path());
-        answered = second.askPrimaryToActivate(3000);
-    });
-    asker->start();
-    QTRY_VERIFY_WITH_TIMEOUT(asker->isFinished(), 5000);
-    delete asker;
-    QVERIFY(answered);
+    QVERIFY(AskFromAnotherThread(dir.path()));
     QCOMPARE(requests, 1);
 }
 
@@ -113,15 +125,7 @@ void tst_SingleInstance::junkAndSilentPeersAreDropped()
     QVERIFY(junk.waitForBytesWritten(1000));
     QTRY_COMPARE_WITH_TIMEOUT(junk.state(), QLocalSocket::UnconnectedState, 3000);
     // Neither keeps a real request from being served meanwhile.
-    bool answered = false;
-    QThread *asker = QThread::create([&] {
-        SingleInstance second(QStringLiteral("t"), dir.path());
-        answered = second.askPrimaryToActivate(3000);
-    });
-    asker->start();
-    QTRY_VERIFY_WITH_TIMEOUT(asker->isFinished(), 5000);
-    delete asker;
-    QVERIFY(answered);
+    QVERIFY(AskFromAnotherThread(dir.path()));
     QCOMPARE(requests, 1);
     // The silent one is dropped after a while.
     QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QLocalSocket::UnconnectedState, 5000);
