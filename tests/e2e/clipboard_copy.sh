@@ -79,23 +79,12 @@ sleep 0.3
 copy_by_click sel-hex 'FF8000'
 copy_by_menu 'c n h' 'FF8000'
 
-# wait_for_target <target>: until the clipboard offers it.
-wait_for_target()
-{
-    local i
-    for ((i = 0; i < 100; i++)); do
-        e2e_clip_targets 2>/dev/null | grep -qxF -- "$1" && return 0
-        sleep 0.1
-    done
-    e2e_fail "the clipboard never offered $1; it offers: $(e2e_clip_targets | tr '\n' ' ')"
-}
-
 # check_swatch <name>: the clipboard holds a picture and only a picture, as
 # PNG and BMP, 125 x 37, every pixel the orange.
 check_swatch()
 {
     local name=$1 targets format
-    wait_for_target image/png
+    e2e_wait_clip_target image/png
     targets=$(e2e_clip_targets)
     printf '%s\n' "$targets" >"$E2E_OUT_DIR/targets-$name.txt"
     grep -qxF image/bmp <<<"$targets" || e2e_fail "$name: the picture is not offered as image/bmp: $(tr '\n' ' ' <<<"$targets")"
@@ -125,7 +114,7 @@ check_swatch nearest-menu
 
 # A text after the picture leaves the text alone.
 main_click_label "$win" sel-rgb
-wait_for_target UTF8_STRING
+e2e_wait_clip_target UTF8_STRING
 e2e_assert_clip_text '255, 128, 0'
 e2e_clip_targets >"$E2E_OUT_DIR/targets-text-after-picture.txt"
 e2e_assert_targets_exclude "$image_targets"

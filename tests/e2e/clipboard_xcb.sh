@@ -25,34 +25,13 @@ send()
     e2e_wait_window "clipboard-probe done $sent" 10 >/dev/null
 }
 
-# Waits until the probe's copy has reached the display's clipboard.
-wait_for_target()
-{
-    local i
-    for ((i = 0; i < 100; i++)); do
-        e2e_clip_targets 2>/dev/null | grep -qxF -- "$1" && return 0
-        sleep 0.1
-    done
-    e2e_fail "the clipboard never offered $1; it offers: $(e2e_clip_targets | tr '\n' ' ')"
-}
-
-wait_for_no_target()
-{
-    local i
-    for ((i = 0; i < 100; i++)); do
-        e2e_clip_targets 2>/dev/null | grep -qxF -- "$1" || return 0
-        sleep 0.1
-    done
-    e2e_fail "the clipboard still offers $1"
-}
-
 text_targets='^(UTF8_STRING|STRING|TEXT|COMPOUND_TEXT|text/.*)$'
 image_targets='^(image/.*|PIXMAP|BITMAP|application/x-qt-image)$'
 
 # Another program's text is replaced by a swatch.
 e2e_clip_set_text 'foreign text'
 send 'swatch 0080FF'
-wait_for_target image/png
+e2e_wait_clip_target image/png
 e2e_clip_targets >"$E2E_OUT_DIR/targets-swatch.txt"
 grep -qxF image/bmp "$E2E_OUT_DIR/targets-swatch.txt" || e2e_fail "a swatch is not offered as image/bmp"
 e2e_assert_targets_exclude "$text_targets"
@@ -69,7 +48,7 @@ done
 
 # A text after a picture leaves only the text, with one ampersand.
 send 'text &&H0080FF'
-wait_for_target UTF8_STRING
+e2e_wait_clip_target UTF8_STRING
 e2e_clip_targets >"$E2E_OUT_DIR/targets-text.txt"
 e2e_assert_targets_exclude "$image_targets"
 e2e_assert_clip_text '&H0080FF'
@@ -84,8 +63,8 @@ e2e_wait_clip_text '255, 128, 0'
 
 # A picture after a text leaves only the picture.
 send 'swatch FF0000'
-wait_for_target image/png
-wait_for_no_target UTF8_STRING
+e2e_wait_clip_target image/png
+e2e_wait_no_clip_target UTF8_STRING
 e2e_assert_targets_exclude "$text_targets"
 e2e_clip_png "$E2E_OUT_DIR/blue.png"
 e2e_assert_eq 4625 "$(e2e_count_color "$E2E_OUT_DIR/blue.png" '#0000FF')" "blue pixels in the swatch"

@@ -425,6 +425,28 @@ e2e_wait_clip_text()
     e2e_assert_clip_text "$1"
 }
 
+# e2e_wait_clip_target <target>: until the clipboard offers that format.
+e2e_wait_clip_target()
+{
+    local i
+    for ((i = 0; i < 100; i++)); do
+        e2e_clip_targets 2>/dev/null | grep -qxF -- "$1" && return 0
+        sleep 0.1
+    done
+    e2e_fail "the clipboard never offered $1; it offers: $(e2e_clip_targets | tr '\n' ' ')"
+}
+
+# e2e_wait_no_clip_target <target>: until the clipboard no longer offers it.
+e2e_wait_no_clip_target()
+{
+    local i
+    for ((i = 0; i < 100; i++)); do
+        e2e_clip_targets 2>/dev/null | grep -qxF -- "$1" || return 0
+        sleep 0.1
+    done
+    e2e_fail "the clipboard still offers $1"
+}
+
 # e2e_assert_targets_exclude <pattern>: no offered format matches the
 # extended regular expression.
 e2e_assert_targets_exclude()
