@@ -11,7 +11,7 @@
 #include "mainwindow/frmMain.h"
 #include "palettes/PaletteGrid.h"
 #include "palettes/PaletteTables.h"
-#include "platform/Fonts.h"
+#include "windowutil/Fonts.h"
 #include "settings/INI.h"
 #include "settings/Options.h"
 #include "windowutil/FRMS.h"

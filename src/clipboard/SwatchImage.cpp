@@ -1,7 +1,7 @@
 #include "clipboard/SwatchImage.h"
 
 #include "clipboard/ClipboardReplace.h"
-#include "platform/Twips.h"
+#include "windowutil/Twips.h"
 
 #include <QColor>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "dialogs/DialogParts.h"
 
-#include "platform/Twips.h"
+#include "windowutil/Twips.h"
 
 #include <QCheckBox>
 #include <QLabel>

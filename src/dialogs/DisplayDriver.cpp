@@ -1,6 +1,6 @@
 #include "dialogs/DisplayDriver.h"
 
-#include "platform/Display.h"
+#include "windowing/Display.h"
 #include "settings/INI.h"
 
 namespace tintora

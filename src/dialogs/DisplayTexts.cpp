@@ -1,6 +1,6 @@
 #include "dialogs/DisplayTexts.h"
 
-#include "platform/Display.h"
+#include "windowing/Display.h"
 
 #include <array>
 #include <cmath>

@@ -3,10 +3,10 @@
 #include "dialogs/DialogParts.h"
 #include "windowutil/GrowToText.h"
 #include "errors/Guard.h"
-#include "platform/AppIcon.h"
-#include "platform/Fonts.h"
-#include "platform/Twips.h"
-#include "platform/VersionInfo.h"
+#include "windowutil/AppIcon.h"
+#include "windowutil/Fonts.h"
+#include "windowutil/Twips.h"
+#include "dialogs/VersionInfo.h"
 
 #include <QApplication>
 #include <QLabel>

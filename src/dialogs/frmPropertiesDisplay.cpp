@@ -5,10 +5,10 @@
 #include "dialogs/DisplayDriver.h"
 #include "dialogs/DisplayTexts.h"
 #include "errors/Guard.h"
-#include "platform/Display.h"
-#include "platform/Fonts.h"
-#include "platform/ProcessStart.h"
-#include "platform/Twips.h"
+#include "windowing/Display.h"
+#include "windowutil/Fonts.h"
+#include "os/ProcessStart.h"
+#include "windowutil/Twips.h"
 
 #include <QCheckBox>
 #include <QFrame>

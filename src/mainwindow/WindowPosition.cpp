@@ -1,7 +1,7 @@
 #include "mainwindow/WindowPosition.h"
 
-#include "platform/Twips.h"
-#include "platform/WindowManager.h"
+#include "windowutil/Twips.h"
+#include "windowing/WindowManager.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,8 +2,8 @@
 
 #include "mainwindow/BoxText.h"
 #include "mainwindow/MainSurface.h"
-#include "platform/Fonts.h"
-#include "platform/Twips.h"
+#include "windowutil/Fonts.h"
+#include "windowutil/Twips.h"
 #include "windowutil/Caption.h"
 #include "windowutil/ClickLabel.h"
 #include "windowutil/FRMS.h"

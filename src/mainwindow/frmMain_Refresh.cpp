@@ -8,7 +8,7 @@
 #include "color/HexNotation.h"
 #include "color/HexRamp.h"
 #include "errors/Guard.h"
-#include "platform/Display.h"
+#include "windowing/Display.h"
 #include "windowutil/Caption.h"
 #include "windowutil/ClickLabel.h"
 #include "windowutil/FRMS.h"

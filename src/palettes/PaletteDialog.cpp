@@ -1,8 +1,8 @@
 #include "palettes/PaletteDialog.h"
 
 #include "palettes/PalettePicture.h"
-#include "platform/Fonts.h"
-#include "platform/Twips.h"
+#include "windowutil/Fonts.h"
+#include "windowutil/Twips.h"
 
 #include <QLineEdit>
 #include <QPushButton>

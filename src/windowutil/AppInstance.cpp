@@ -1,6 +1,6 @@
 #include "windowutil/AppInstance.h"
 
-#include "platform/SingleInstance.h"
+#include "os/SingleInstance.h"
 
 namespace tintora
 {

@@ -3,9 +3,9 @@
 #include "errors/ErrHandler.h"
 #include "errors/Failure.h"
 #include "errors/Guard.h"
-#include "platform/SingleInstance.h"
-#include "platform/Twips.h"
-#include "platform/WindowManager.h"
+#include "os/SingleInstance.h"
+#include "windowutil/Twips.h"
+#include "windowing/WindowManager.h"
 #include "windowutil/AppInstance.h"
 
 #include <QCoreApplication>

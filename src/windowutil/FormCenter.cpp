@@ -1,6 +1,6 @@
 #include "windowutil/FormCenter.h"
 
-#include "platform/WindowManager.h"
+#include "windowing/WindowManager.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 tintora_add_test(NAME tst_versioninfo LABEL unit
   SOURCES ${TESTS_DIR}/unit/version/tst_versioninfo.cpp
-  LIBS tintora_platform)
+  LIBS tintora_dialogs)
 set(expected_revision ${Tintora_VERSION_PATCH})
 if(expected_revision STREQUAL "")
   set(expected_revision 0)

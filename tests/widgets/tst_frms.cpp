@@ -1,6 +1,6 @@
 // The window utilities: centring, unloading in order, captions, topmost.
 #include "errors/ErrHandler.h"
-#include "platform/WindowManager.h"
+#include "windowing/WindowManager.h"
 #include "windowutil/Caption.h"
 #include "windowutil/FRMS.h"
 

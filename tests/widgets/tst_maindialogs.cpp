@@ -5,7 +5,7 @@
 #include "palettes/PaletteDialog.h"
 #include "palettes/PaletteGrid.h"
 #include "palettes/PalettePicture.h"
-#include "platform/WindowManager.h"
+#include "windowing/WindowManager.h"
 #include "windowutil/ClickLabel.h"
 #include "windowutil/PictureBox.h"
 

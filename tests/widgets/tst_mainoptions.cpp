@@ -1,8 +1,8 @@
 // The main window's load and unload: options applied at start and saved at close.
 #include "MainWindowFixture.h"
 
-#include "platform/Twips.h"
-#include "platform/WindowManager.h"
+#include "windowutil/Twips.h"
+#include "windowing/WindowManager.h"
 #include "windowutil/PictureBox.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // The single-instance guard: one primary per folder and key, a stale lock
 // or socket taken over, a request that is answered or times out.
-#include "platform/SingleInstance.h"
+#include "os/SingleInstance.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "clipboard/SwatchImage.h"
 
-#include "platform/Twips.h"
+#include "windowutil/Twips.h"
 
 #include <QtTest>
 

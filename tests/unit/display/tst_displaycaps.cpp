@@ -1,5 +1,5 @@
 #include "errors/Failure.h"
-#include "platform/Display.h"
+#include "windowing/Display.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "errors/Failure.h"
-#include "platform/ProcessStart.h"
+#include "os/ProcessStart.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "platform/AppIcon.h"
-#include "platform/VersionInfo.h"
+#include "windowutil/AppIcon.h"
+#include "dialogs/VersionInfo.h"
 
 #include <QImage>
 #include <QSysInfo>

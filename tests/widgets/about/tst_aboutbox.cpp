@@ -1,7 +1,7 @@
 #include "dialogs/frmAboutApp.h"
 #include "errors/ErrHandler.h"
-#include "platform/Fonts.h"
-#include "platform/Twips.h"
+#include "windowutil/Fonts.h"
+#include "windowutil/Twips.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "dialogs/frmPropertiesDisplay.h"
 #include "errors/ErrHandler.h"
 #include "errors/Failure.h"
-#include "platform/Display.h"
-#include "platform/Fonts.h"
-#include "platform/Twips.h"
+#include "windowing/Display.h"
+#include "windowutil/Fonts.h"
+#include "windowutil/Twips.h"
 #include "settings/INI.h"
 
 #include <QCheckBox>

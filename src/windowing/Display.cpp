@@ -1,4 +1,4 @@
-#include "platform/Display.h"
+#include "windowing/Display.h"
 
 #include "color/NearestSolidColor.h"
 #include "errors/Failure.h"

@@ -1,4 +1,4 @@
-#include "platform/AppIcon.h"
+#include "windowutil/AppIcon.h"
 
 // The resource lives in a static library; nothing would pull its object file
 // in without this reference (and it must be made outside any namespace).

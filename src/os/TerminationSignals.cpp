@@ -1,4 +1,4 @@
-#include "platform/TerminationSignals.h"
+#include "os/TerminationSignals.h"
 
 #include <QSocketNotifier>
 

@@ -1,4 +1,4 @@
-#include "platform/ProcessStart.h"
+#include "os/ProcessStart.h"
 
 #include "errors/Failure.h"
 

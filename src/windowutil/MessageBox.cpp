@@ -1,4 +1,4 @@
-#include "platform/MessageBox.h"
+#include "windowutil/MessageBox.h"
 
 #include "errors/ErrHandler.h"
 

@@ -1,4 +1,4 @@
-#include "platform/SingleInstance.h"
+#include "os/SingleInstance.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "platform/Fonts.h"
+#include "windowutil/Fonts.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "platform/WindowManager.h"
+#include "windowing/WindowManager.h"
 
 #include <QGuiApplication>
 #include <QWidget>

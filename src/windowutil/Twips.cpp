@@ -1,4 +1,4 @@
-#include "platform/Twips.h"
+#include "windowutil/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "platform/VersionInfo.h"
+#include "dialogs/VersionInfo.h"
 
-#include "platform/VersionConfig.h"
+#include "dialogs/VersionConfig.h"
 
 #include <climits>
 
