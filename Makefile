@@ -3,8 +3,9 @@ JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
 BENCH_BUILD := build-release
+DEB_BUILD := build-deb
 
-.PHONY: all deps configure build run test test-asan bench fuzz endurance clean
+.PHONY: all deps configure build run test test-asan bench fuzz endurance deb clean
 
 all: build
 
@@ -45,5 +46,9 @@ endurance: deps
 	cmake --build $(ASAN_BUILD) -j$(JOBS) --target tintora
 	bench/endurance $(ASAN_BUILD)/tintora
 
+# The Debian package tintora_<version>_<arch>.deb, in $(DEB_BUILD)/.
+deb: deps
+	JOBS=$(JOBS) scripts/build-deb $(DEB_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(DEB_BUILD)
