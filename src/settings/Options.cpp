@@ -1,13 +1,10 @@
 #include "settings/Options.h"
 
+#include "os/FileAccess.h"
+#include "os/UserFolders.h"
 #include "settings/INI.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace tintora
 {
@@ -54,23 +51,6 @@ bool Set(bool &loaded, const char *key, const QString &value)
     return written;
 }
 
-// Writable for this process, by its effective ids, on a file system that is
-// not mounted read-only.
-bool FolderWritable(const QString &dir)
-{
-    const QByteArray native = QFile::encodeName(dir);
-    return !native.isEmpty() && QFileInfo(dir).isDir() &&
-           ::faccessat(AT_FDCWD, native.constData(), W_OK | X_OK, AT_EACCESS) == 0;
-}
-
-QString ConfigHome()
-{
-    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
-        return xdg;
-    return QDir::homePath() + QStringLiteral("/.config");
-}
-
 } // namespace
 
 QString ComputeIniFilePath(const QString &exeDir, const QString &exeBaseName)
@@ -78,7 +58,7 @@ QString ComputeIniFilePath(const QString &exeDir, const QString &exeBaseName)
     const QString fileName = exeBaseName + QStringLiteral(".INI");
     const QString beside =
         exeDir.endsWith(QLatin1Char('/')) ? exeDir + fileName : exeDir + QLatin1Char('/') + fileName;
-    if (QFileInfo::exists(beside) || FolderWritable(exeDir))
+    if (PathExists(QFile::encodeName(beside)) || FolderWritable(QFile::encodeName(exeDir)))
         return beside;
     // An installed program's folder is not the user's to write.
     return ConfigHome() + QStringLiteral("/tintora/") + fileName;
