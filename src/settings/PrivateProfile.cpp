@@ -37,7 +37,12 @@ qint32 GetPrivateProfileStringA(const QByteArray &section, const QByteArray &key
     std::optional<QByteArray> value;
     if (file.state == FileReadState::Whole || file.state == FileReadState::Cut)
         value = ProfileFindValue(file.bytes, section, key);
-    const QByteArray &source = value ? *value : defaultValue;
+    QByteArray source = value ? *value : defaultValue;
+    // The platform's read gives the default without its trailing blanks.
+    if (!value) {
+        while (source.endsWith(' '))
+            source.chop(1);
+    }
     const qint32 count = qint32(std::min<qsizetype>(source.size(), bufferSize - 1));
     std::memcpy(buffer, source.constData(), size_t(count));
     buffer[count] = '\0';

@@ -14,8 +14,8 @@ namespace tintora
 // and never written, so that nothing of it is lost.
 constexpr qint64 kProfileSizeLimit = 16 * 1024 * 1024;
 
-// Copies the value of key in section, or defaultValue when the file, the
-// section or the key is missing, into buffer, cut to bufferSize - 1 bytes and
+// Copies the value of key in section, or defaultValue without its trailing
+// blanks when the file, the section or the key is missing, into buffer, cut to bufferSize - 1 bytes and
 // NUL-terminated. Returns the number of bytes copied. A file that is a folder,
 // not a regular file or not readable counts as missing.
 qint32 GetPrivateProfileStringA(const QByteArray &section, const QByteArray &key,

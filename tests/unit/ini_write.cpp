@@ -1,5 +1,5 @@
-#include "errors/ErrHandler.h"
 #include "Unprivileged.h"
+#include "errors/ErrHandler.h"
 #include "settings/INI.h"
 #include "settings/PrivateProfile.h"
 
@@ -43,8 +43,6 @@ mode_t ModeOf(const QString &path)
     struct stat st = {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
-
-
 
 } // namespace
 
@@ -160,6 +158,26 @@ void tst_IniWrite::write_data()
     QTest::newRow("new key in a CRLF file") << true << QByteArray("[A]\r\nx=1\r\n\r\n[B]\r\n") << "A"
                                             << "k"
                                             << "v" << QByteArray("[A]\r\nx=1\r\nk=v\r\n\r\n[B]\r\n");
+    QTest::newRow("replace keeps lone CR") << true << QByteArray("[Options]\rKey=old\rB=2\r") << "Options"
+                                           << "Key"
+                                           << "new" << QByteArray("[Options]\rKey=new\rB=2\r");
+    QTest::newRow("replace in a lone-CR file without final line end")
+        << true << QByteArray("[Options]\rA=1\rKey=old") << "Options"
+        << "Key"
+        << "new" << QByteArray("[Options]\rA=1\rKey=new");
+    QTest::newRow("new key in a lone-CR file") << true << QByteArray("[A]\rx=1\r\r[B]\r") << "A"
+                                               << "k"
+                                               << "v" << QByteArray("[A]\rx=1\rk=v\r\r[B]\r");
+    QTest::newRow("new section in a lone-CR file") << true << QByteArray("[A]\rx=1\r") << "B"
+                                                   << "k"
+                                                   << "v" << QByteArray("[A]\rx=1\r[B]\rk=v\r");
+    QTest::newRow("new section after a lone-CR file's last line")
+        << true << QByteArray("[A]\rx=1") << "B"
+        << "k"
+        << "v" << QByteArray("[A]\rx=1\r[B]\rk=v\r");
+    QTest::newRow("the first line end decides") << true << QByteArray("[A]\rx=1\r\n") << "B"
+                                                << "k"
+                                                << "v" << QByteArray("[A]\rx=1\r\n[B]\rk=v\r");
     QTest::newRow("new section at the end") << true << QByteArray("; top\n[A]\nx=1\n\n") << "B"
                                             << "k"
                                             << "v" << QByteArray("; top\n[A]\nx=1\n\n[B]\nk=v\n");
