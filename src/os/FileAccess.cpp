@@ -20,9 +20,10 @@ bool FolderWritable(const QByteArray &path)
            ::faccessat(AT_FDCWD, path.constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-bool FileWritable(const QByteArray &path)
+bool FileWritable(const QByteArray &path, mode_t mode)
 {
-    return !path.isEmpty() && ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) == 0;
+    return !path.isEmpty() && (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+           ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) == 0;
 }
 
 } // namespace tintora

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <sys/types.h>
+
 namespace tintora
 {
 
@@ -15,7 +17,9 @@ bool PathExists(const QByteArray &path);
 // mounted read-only.
 bool FolderWritable(const QByteArray &path);
 
-// This process may write the existing file.
-bool FileWritable(const QByteArray &path);
+// This process may write the existing file of that mode. A file without any
+// write permission bit is read-only for root as well: its owner said so, and
+// access() would say yes to root whatever the bits are.
+bool FileWritable(const QByteArray &path, mode_t mode);
 
 } // namespace tintora

@@ -3,7 +3,6 @@
 #include "settings/INI.h"
 #include "settings/ProfileText.h"
 
-#include "os/FileAccess.h"
 #include "os/RegularFileRead.h"
 #include "os/SafeFileWrite.h"
 
@@ -66,9 +65,6 @@ qint32 WritePrivateProfileStringA(const QByteArray &section, const QByteArray &k
     const QByteArray native = QFile::encodeName(path);
     const RegularFileContent old = ReadRegularFile(native, kProfileSizeLimit);
     if (old.state == FileReadState::Cut || old.state == FileReadState::Unusable)
-        return 0;
-    // The rename below would replace a file that its owner made read-only.
-    if (old.state == FileReadState::Whole && !FileWritable(native))
         return 0;
     const QByteArray updated = ProfileStoreValue(old.bytes, section, key, value);
     if (!WriteFileSafely(native, updated, old))

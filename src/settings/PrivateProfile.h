@@ -23,10 +23,10 @@ qint32 GetPrivateProfileStringA(const QByteArray &section, const QByteArray &key
                                 const QString &fileName);
 
 // Stores key=value in section, creating the file and its folder when missing.
-// The file is replaced in one step (temporary file, fsync, rename), keeping
-// its permissions, so a crash leaves either the old or the new file. Returns
-// 1 on success and 0 when nothing was written: the file cannot be read or
-// written, is too large, or the texts would break the file's structure.
+// The file is replaced in one step where it can be and written in place where
+// it cannot (WriteFileSafely). Returns 1 on success and 0 when nothing was
+// written: the file cannot be read or written, is too large, or the texts
+// would break the file's structure.
 qint32 WritePrivateProfileStringA(const QByteArray &section, const QByteArray &key, const QByteArray &value,
                                   const QString &fileName);
 

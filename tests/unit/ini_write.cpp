@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace tintora;
 
@@ -44,6 +45,17 @@ mode_t ModeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
+// Which file a name stands for: the same pair means the same file.
+using FileId = std::pair<quint64, quint64>;
+
+FileId IdOf(const QString &path)
+{
+    struct stat st = {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {0, 0};
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
 } // namespace
 
 class tst_IniWrite : public QObject
@@ -60,6 +72,15 @@ class tst_IniWrite : public QObject
     void refusedTexts();
     void missingFolderIsCreated();
     void readOnlyFolder();
+    void replacedInOneStep();
+    void ownerAndGroupKept_data();
+    void ownerAndGroupKept();
+    void ownerThatCannotBeKept();
+    void hardLinkKept();
+    void readOnlyForRootToo_data();
+    void readOnlyForRootToo();
+    void longNames_data();
+    void longNames();
     void readOnlyFile();
     void unreadableFile();
     void permissionsKept_data();
@@ -320,23 +341,161 @@ void tst_IniWrite::readOnlyFolder()
                                             QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                               QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    const FileId before = IdOf(file);
     {
         Unprivileged as;
         if (!as.ok())
             QSKIP("cannot drop root privileges here");
-        // The file itself is writable, yet it cannot be replaced in one step.
+        // The file itself is writable, so it is written where it is.
         QCOMPARE(IniPrivateReadStr(file, QStringLiteral("Options"), QStringLiteral("Key"), {}),
                  QStringLiteral("0"));
         QVERIFY(
-            !IniPrivateWrite(file, QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("1")));
+            IniPrivateWrite(file, QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("10")));
+        QVERIFY(IniPrivateWrite(file, QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("2")));
+        QVERIFY(IniPrivateWrite(file, QStringLiteral("Options"), QStringLiteral("New"), QStringLiteral("3")));
+        // Nothing can be created there.
         QVERIFY(!IniPrivateWrite(folder + QStringLiteral("/NEW.INI"), QStringLiteral("Options"),
                                  QStringLiteral("Key"), QStringLiteral("1")));
         QVERIFY(!IniPrivateWrite(folder + QStringLiteral("/sub/NEW.INI"), QStringLiteral("Options"),
                                  QStringLiteral("Key"), QStringLiteral("1")));
     }
-    QCOMPARE(FileBytes(file), QByteArray("[Options]\nKey=0\n"));
+    QCOMPARE(FileBytes(file), QByteArray("[Options]\nKey=2\nNew=3\n"));
+    QCOMPARE(IdOf(file), before);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("TEST.INI")});
+}
+
+void tst_IniWrite::replacedInOneStep()
+{
+    WriteBytes(path(), "[Options]\nKey=0\n");
+    const FileId before = IdOf(path());
+    QVERIFY(IniPrivateWrite(path(), QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("1")));
+    QCOMPARE(FileBytes(path()), QByteArray("[Options]\nKey=1\n"));
+    // A new file took the old one's place: a crash leaves one or the other.
+    QVERIFY(IdOf(path()) != before);
+}
+
+void tst_IniWrite::ownerAndGroupKept_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("user's file, replaced") << 65534 << 65534 << 0644 << true;
+    QTest::newRow("user's file, another group") << 65534 << 0 << 0640 << true;
+    QTest::newRow("group-writable only") << 65534 << 65534 << 0464 << true;
+}
+
+void tst_IniWrite::ownerAndGroupKept()
+{
+    QFETCH(int, owner);
+    QFETCH(int, group);
+    QFETCH(int, mode);
+    QFETCH(bool, replaced);
+    if (::geteuid() != 0)
+        QSKIP("only root can hand a file to another user");
+
+    WriteBytes(path(), "[Options]\nKey=0\n");
+    const QByteArray native = QFile::encodeName(path());
+    QCOMPARE(::chown(native.constData(), uid_t(owner), gid_t(group)), 0);
+    QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
+    const FileId before = IdOf(path());
+    // Run as root, the user's file must stay the user's.
+    QVERIFY(IniPrivateWrite(path(), QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("1")));
+    QCOMPARE(FileBytes(path()), QByteArray("[Options]\nKey=1\n"));
+    struct stat st = {};
+    QCOMPARE(::stat(native.constData(), &st), 0);
+    QCOMPARE(int(st.st_uid), owner);
+    QCOMPARE(int(st.st_gid), group);
+    QCOMPARE(int(st.st_mode & 07777), mode);
+    QCOMPARE(IdOf(path()) != before, replaced);
+}
+
+void tst_IniWrite::ownerThatCannotBeKept()
+{
+    // A sticky folder everyone may write, holding root's file that everyone may
+    // write: another user can neither replace it nor hand a copy to root.
+    const QString folder = path(QStringLiteral("sticky"));
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+    const QString file = folder + QStringLiteral("/TEST.INI");
+    WriteBytes(file, "[Options]\nKey=0\n");
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+    const FileId before = IdOf(file);
+    {
+        Unprivileged as;
+        if (!as.ok())
+            QSKIP("cannot drop root privileges here");
+        if (::geteuid() == 0)
+            QSKIP("needs a second user");
+        QVERIFY(IniPrivateWrite(file, QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("1")));
+    }
+    QCOMPARE(FileBytes(file), QByteArray("[Options]\nKey=1\n"));
+    QCOMPARE(IdOf(file), before);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("TEST.INI")});
+}
+
+void tst_IniWrite::hardLinkKept()
+{
+    const QString other = path(QStringLiteral("other-name.ini"));
+    WriteBytes(path(), "[Options]\nKey=0\n");
+    QCOMPARE(::link(QFile::encodeName(path()).constData(), QFile::encodeName(other).constData()), 0);
+    QVERIFY(IniPrivateWrite(path(), QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("1")));
+    QVERIFY(IniPrivateWrite(path(), QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("22")));
+    QCOMPARE(FileBytes(path()), QByteArray("[Options]\nKey=22\n"));
+    // Both names still share the one file.
+    QCOMPARE(IdOf(other), IdOf(path()));
+    QCOMPARE(FileBytes(other), QByteArray("[Options]\nKey=22\n"));
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("other-name.ini"), QStringLiteral("TEST.INI")}));
+}
+
+void tst_IniWrite::readOnlyForRootToo_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("root's 0444") << 0 << 0444;
+    QTest::newRow("user's 0444") << 65534 << 0444;
+    QTest::newRow("user's 0400") << 65534 << 0400;
+    QTest::newRow("user's 0555") << 65534 << 0555;
+}
+
+void tst_IniWrite::readOnlyForRootToo()
+{
+    QFETCH(int, owner);
+    QFETCH(int, mode);
+    WriteBytes(path(), "[Options]\nKey=0\n");
+    const QByteArray native = QFile::encodeName(path());
+    if (::geteuid() == 0)
+        QCOMPARE(::chown(native.constData(), uid_t(owner), gid_t(owner)), 0);
+    QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
+    // Whoever runs it: the owner's mode bits say the file is not to be written.
+    QVERIFY(!IniPrivateWrite(path(), QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("1")));
+    QCOMPARE(FileBytes(path()), QByteArray("[Options]\nKey=0\n"));
+    QCOMPARE(int(ModeOf(path())), mode);
+}
+
+void tst_IniWrite::longNames_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("251 characters") << 251;
+    QTest::newRow("255 characters") << 255;
+}
+
+void tst_IniWrite::longNames()
+{
+    QFETCH(int, length);
+    const QString name = QString(length - 4, QLatin1Char('n')) + QStringLiteral(".INI");
+    const QString file = path(name);
+    // Every write, not just the one that creates the file.
+    for (const char *value : {"1", "2", "3"})
+        QVERIFY2(IniPrivateWrite(file, QStringLiteral("Options"), QStringLiteral("Key"),
+                                 QString::fromLatin1(value)),
+                 value);
+    QCOMPARE(FileBytes(file), QByteArray("[Options]\nKey=3\n"));
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 void tst_IniWrite::readOnlyFile()
