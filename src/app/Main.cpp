@@ -2,6 +2,7 @@
 
 #include "errors/Guard.h"
 #include "mainwindow/frmMain.h"
+#include "settings/INI.h"
 #include "settings/Options.h"
 #include "windowutil/FRMS.h"
 
@@ -42,6 +43,8 @@ bool Main(frmMain &window)
             return;
         const QFileInfo exe(QCoreApplication::applicationFilePath());
         IniFilePath = ComputeIniFilePath(exe.absolutePath(), exe.completeBaseName());
+        // What an earlier run, killed while it saved, left beside the file.
+        IniRemoveStaleTemporaries(IniFilePath);
         window.Show();
         running = true;
     });

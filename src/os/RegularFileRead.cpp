@@ -18,7 +18,7 @@ RegularFileContent ReadRegularFile(const QByteArray &path, qint64 limit)
     }
     // Non-blocking, so that a FIFO in place of the file cannot stall us; only
     // regular files are read at all.
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         content.state = errno == ENOENT ? FileReadState::Missing : FileReadState::Unusable;
         return content;

@@ -33,7 +33,9 @@ struct RegularFileContent {
 };
 
 // Reads a regular file of at most `limit` bytes. `path` is the file system's
-// own bytes. A FIFO or a device in its place never makes the call wait.
+// own bytes. A FIFO or a device in its place never makes the call wait; a
+// link in its place is not followed (Unusable): FollowTrustedLinks decides
+// which links may be.
 RegularFileContent ReadRegularFile(const QByteArray &path, qint64 limit);
 
 } // namespace tintora

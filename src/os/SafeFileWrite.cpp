@@ -1,10 +1,14 @@
 #include "os/SafeFileWrite.h"
 
 #include "os/FileAccess.h"
+#include "os/NativePath.h"
 
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,12 +25,20 @@ constexpr char kTemporaryPrefix[] = ".tintora-save-";
 constexpr int kTemporaryRandomLength = 8;
 constexpr char kTemporaryLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 
-QByteArray FolderOf(const QByteArray &path)
+// A writer takes far less than this; one whose temporary is older was killed.
+constexpr time_t kStaleAfterSeconds = 5;
+
+bool IsTemporaryName(const char *name)
 {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+    const qsizetype prefix = qsizetype(sizeof kTemporaryPrefix - 1);
+    if (std::strncmp(name, kTemporaryPrefix, size_t(prefix)) != 0 ||
+        std::strlen(name) != size_t(prefix + kTemporaryRandomLength))
+        return false;
+    for (const char *c = name + prefix; *c != '\0'; ++c) {
+        if (std::strchr(kTemporaryLetters, *c) == nullptr)
+            return false;
+    }
+    return true;
 }
 
 QByteArray InFolder(const QByteArray &folder, const QByteArray &name)
@@ -57,7 +69,7 @@ bool MakeFolders(const QByteArray &folder)
         return S_ISDIR(st.st_mode);
     if (errno != ENOENT)
         return false;
-    const QByteArray parent = FolderOf(folder);
+    const QByteArray parent = FolderOfPath(folder);
     if (parent != folder && !MakeFolders(parent))
         return false;
     return ::mkdir(folder.constData(), 0777) == 0 || errno == EEXIST;
@@ -164,7 +176,7 @@ bool WriteFileSafely(const QByteArray &path, const QByteArray &bytes, const Regu
 {
     if (path.isEmpty() || path.contains('\0'))
         return false;
-    const QByteArray folder = FolderOf(path);
+    const QByteArray folder = FolderOfPath(path);
     if (existing.state == FileReadState::Missing)
         return MakeFolders(folder) && Replace(path, folder, bytes, existing) == Replacement::Done;
     if (existing.state != FileReadState::Whole || !FileWritable(path, existing.facts.mode))
@@ -180,6 +192,30 @@ bool WriteFileSafely(const QByteArray &path, const QByteArray &bytes, const Regu
         }
     }
     return WriteInPlace(path, bytes, existing);
+}
+
+void RemoveStaleTemporaries(const QByteArray &path)
+{
+    if (path.isEmpty() || path.contains('\0'))
+        return;
+    // Ours, or made ours for the file's owner when root wrote the owner's file.
+    const uid_t self = ::geteuid();
+    struct stat file = {};
+    const uid_t owner = ::stat(path.constData(), &file) == 0 ? file.st_uid : self;
+    DIR *folder = ::opendir(FolderOfPath(path).constData());
+    if (folder == nullptr)
+        return;
+    const int fd = ::dirfd(folder);
+    const time_t now = ::time(nullptr);
+    while (const dirent *entry = ::readdir(folder)) {
+        if (!IsTemporaryName(entry->d_name))
+            continue;
+        struct stat st = {};
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            (st.st_uid == self || st.st_uid == owner) && st.st_mtime + kStaleAfterSeconds < now)
+            ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(folder);
 }
 
 } // namespace tintora

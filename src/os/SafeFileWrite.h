@@ -23,4 +23,11 @@ namespace tintora
 // nothing was written.
 bool WriteFileSafely(const QByteArray &path, const QByteArray &bytes, const RegularFileContent &existing);
 
+// Removes the temporaries that writers of the file at `path` were killed
+// before they renamed: only names of our own pattern, only regular files of
+// this user's or of the file's owner, only in the file's folder, and only
+// when they are older than a few seconds, so that a writer at work keeps its
+// own.
+void RemoveStaleTemporaries(const QByteArray &path);
+
 } // namespace tintora

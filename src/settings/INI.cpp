@@ -84,6 +84,11 @@ QString IniSystemDirectory()
     return SystemDirectory();
 }
 
+void IniRemoveStaleTemporaries(const QString &fileName)
+{
+    ProfileRemoveStaleTemporaries(fileName);
+}
+
 qint16 IniTextToInt(const QString &text)
 {
     qsizetype pos = 0;

@@ -41,6 +41,10 @@ bool IniFormPositionLoad(PositionedWindow &window, const QString &fileName, cons
 bool IniFormPositionSave(PositionedWindow &window, const QString &fileName, const QString &section,
                          const QString &key);
 
+// Removes the temporaries that a writer killed while it replaced fileName
+// left in its folder. Every write does it too.
+void IniRemoveStaleTemporaries(const QString &fileName);
+
 // Where a file name without a directory is looked up (default "/etc"); tests
 // point it at a temporary folder.
 void SetIniSystemDirectory(const QString &dir);

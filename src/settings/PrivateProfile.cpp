@@ -5,15 +5,26 @@
 
 #include "os/RegularFileRead.h"
 #include "os/SafeFileWrite.h"
+#include "os/TrustedLinks.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
 
 namespace tintora
 {
+
+namespace
+{
+
+// The file a profile name stands for, through the links we may follow.
+LinkTarget ProfileTarget(const QString &fileName)
+{
+    return FollowTrustedLinks(QFile::encodeName(ProfileFilePath(fileName)));
+}
+
+} // namespace
 
 QString ProfileFilePath(const QString &fileName)
 {
@@ -31,8 +42,10 @@ qint32 GetPrivateProfileStringA(const QByteArray &section, const QByteArray &key
 {
     if (buffer == nullptr || bufferSize <= 0)
         return 0;
-    const RegularFileContent file =
-        ReadRegularFile(QFile::encodeName(ProfileFilePath(fileName)), kProfileSizeLimit);
+    const LinkTarget target = ProfileTarget(fileName);
+    RegularFileContent file;
+    if (!target.refused)
+        file = ReadRegularFile(target.path, kProfileSizeLimit);
     std::optional<QByteArray> value;
     if (file.state == FileReadState::Whole || file.state == FileReadState::Cut)
         value = ProfileFindValue(file.bytes, section, key);
@@ -53,23 +66,27 @@ qint32 WritePrivateProfileStringA(const QByteArray &section, const QByteArray &k
 {
     if (!ProfileCanStore(section, key, value))
         return 0;
-    QString path = ProfileFilePath(fileName);
-    const QFileInfo link(path);
-    if (link.isSymLink()) {
-        // Write the file the link points to and leave the link alone.
-        path = link.canonicalFilePath();
-        if (path.isEmpty())
-            return 0;
-    }
-
-    const QByteArray native = QFile::encodeName(path);
-    const RegularFileContent old = ReadRegularFile(native, kProfileSizeLimit);
+    const LinkTarget target = ProfileTarget(fileName);
+    if (target.refused)
+        return 0;
+    const RegularFileContent old = ReadRegularFile(target.path, kProfileSizeLimit);
     if (old.state == FileReadState::Cut || old.state == FileReadState::Unusable)
         return 0;
+    // A link is written through, never replaced by a file of its own.
+    if (target.viaLink && old.state == FileReadState::Missing)
+        return 0;
+    RemoveStaleTemporaries(target.path);
     const QByteArray updated = ProfileStoreValue(old.bytes, section, key, value);
-    if (!WriteFileSafely(native, updated, old))
+    if (!WriteFileSafely(target.path, updated, old))
         return 0;
     return 1;
+}
+
+void ProfileRemoveStaleTemporaries(const QString &fileName)
+{
+    const LinkTarget target = ProfileTarget(fileName);
+    if (!target.refused)
+        RemoveStaleTemporaries(target.path);
 }
 
 } // namespace tintora
