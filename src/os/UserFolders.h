@@ -5,8 +5,13 @@
 namespace tintora
 {
 
-// Where per-user configuration lives: $XDG_CONFIG_HOME, or $HOME/.config when
-// that is unset, empty or relative.
+// The user's home: $HOME when it is an absolute path, else the home the
+// password database gives this process's user. Never the root folder: the
+// empty text when no home is known.
+QString HomeFolder();
+
+// Where per-user configuration lives: $XDG_CONFIG_HOME when it is absolute,
+// else HomeFolder() + "/.config"; the empty text when there is no home.
 QString ConfigHome();
 
 } // namespace tintora

@@ -1,10 +1,9 @@
 #include "settings/Options.h"
 
 #include "os/FileAccess.h"
+#include "os/NativePath.h"
 #include "os/UserFolders.h"
 #include "settings/INI.h"
-
-#include <QFile>
 
 namespace tintora
 {
@@ -55,13 +54,19 @@ bool Set(bool &loaded, const char *key, const QString &value)
 
 QString ComputeIniFilePath(const QString &exeDir, const QString &exeBaseName)
 {
-    const QString fileName = exeBaseName + QStringLiteral(".INI");
+    // A program called ".INI" or ".tintora" has no base name of its own.
+    const QString baseName = exeBaseName.isEmpty() ? QStringLiteral("tintora") : exeBaseName;
+    const QString fileName = baseName + QStringLiteral(".INI");
     const QString beside =
         exeDir.endsWith(QLatin1Char('/')) ? exeDir + fileName : exeDir + QLatin1Char('/') + fileName;
-    if (PathExists(QFile::encodeName(beside)) || FolderWritable(QFile::encodeName(exeDir)))
+    if (PathExists(NativePath(beside)) || FolderWritable(NativePath(exeDir)))
         return beside;
-    // An installed program's folder is not the user's to write.
-    return ConfigHome() + QStringLiteral("/tintora/") + fileName;
+    // An installed program's folder is not the user's to write. Without a
+    // home, the file beside the program is still read.
+    const QString configHome = ConfigHome();
+    if (configHome.isEmpty())
+        return beside;
+    return configHome + QStringLiteral("/tintora/") + fileName;
 }
 
 qint16 OptAlwaysOnTopGet()

@@ -3,11 +3,10 @@
 #include "settings/INI.h"
 #include "settings/ProfileText.h"
 
+#include "os/NativePath.h"
 #include "os/RegularFileRead.h"
 #include "os/SafeFileWrite.h"
 #include "os/TrustedLinks.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cstring>
@@ -21,7 +20,7 @@ namespace
 // The file a profile name stands for, through the links we may follow.
 LinkTarget ProfileTarget(const QString &fileName)
 {
-    return FollowTrustedLinks(QFile::encodeName(ProfileFilePath(fileName)));
+    return FollowTrustedLinks(NativePath(ProfileFilePath(fileName)));
 }
 
 } // namespace
