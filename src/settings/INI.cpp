@@ -84,6 +84,21 @@ QString IniSystemDirectory()
     return SystemDirectory();
 }
 
+IniSaveBatch::IniSaveBatch(const QString &fileName) : open_(ProfileStagingBegin(fileName)) {}
+
+IniSaveBatch::~IniSaveBatch()
+{
+    Land();
+}
+
+bool IniSaveBatch::Land()
+{
+    if (!open_)
+        return false;
+    open_ = false;
+    return ProfileStagingEnd();
+}
+
 void IniRemoveStaleTemporaries(const QString &fileName)
 {
     ProfileRemoveStaleTemporaries(fileName);

@@ -3,10 +3,13 @@
 #include "settings/INI.h"
 #include "settings/ProfileText.h"
 
+#include "os/FileAccess.h"
 #include "os/NativePath.h"
 #include "os/RegularFileRead.h"
 #include "os/SafeFileWrite.h"
 #include "os/TrustedLinks.h"
+
+#include <QList>
 
 #include <algorithm>
 #include <cstring>
@@ -17,10 +20,76 @@ namespace tintora
 namespace
 {
 
-// The file a profile name stands for, through the links we may follow.
-LinkTarget ProfileTarget(const QString &fileName)
+struct StagedWrite {
+    QByteArray section;
+    QByteArray key;
+    QByteArray value;
+};
+
+// The writes of one save, waiting to reach their file together.
+struct Staging {
+    bool active = false;
+    QString path;
+    QList<StagedWrite> writes;
+};
+
+Staging &TheStaging()
 {
-    return FollowTrustedLinks(NativePath(ProfileFilePath(fileName)));
+    static Staging staging;
+    return staging;
+}
+
+bool Staged(const QString &path)
+{
+    const Staging &staging = TheStaging();
+    return staging.active && staging.path == path;
+}
+
+// The file a profile name stands for, through the links we may follow, and
+// what it holds now.
+struct ProfileFile {
+    LinkTarget target;
+    RegularFileContent content;
+};
+
+ProfileFile OpenProfile(const QString &path)
+{
+    ProfileFile file{FollowTrustedLinks(NativePath(path)), {}};
+    if (file.target.refused)
+        file.content.state = FileReadState::Unusable;
+    else
+        file.content = ReadRegularFile(file.target.path, kProfileSizeLimit);
+    return file;
+}
+
+// Whether a write may go ahead. A file read only in part is never written, so
+// that nothing of it is lost; a link is written through, never replaced by a
+// file of its own.
+bool MayWrite(const ProfileFile &file)
+{
+    switch (file.content.state) {
+    case FileReadState::Missing:
+        return !file.target.viaLink;
+    case FileReadState::Whole:
+        return FileWritable(file.target.path, file.content.facts.mode);
+    case FileReadState::Cut:
+    case FileReadState::Unusable:
+        return false;
+    }
+    return false;
+}
+
+QByteArray WithStagedWrites(QByteArray text)
+{
+    for (const StagedWrite &write : TheStaging().writes)
+        text = ProfileStoreValue(text, write.section, write.key, write.value);
+    return text;
+}
+
+bool Store(const ProfileFile &file, const QByteArray &updated)
+{
+    RemoveStaleTemporaries(file.target.path);
+    return WriteFileSafely(file.target.path, updated, file.content);
 }
 
 } // namespace
@@ -41,13 +110,13 @@ qint32 GetPrivateProfileStringA(const QByteArray &section, const QByteArray &key
 {
     if (buffer == nullptr || bufferSize <= 0)
         return 0;
-    const LinkTarget target = ProfileTarget(fileName);
-    RegularFileContent file;
-    if (!target.refused)
-        file = ReadRegularFile(target.path, kProfileSizeLimit);
+    const QString path = ProfileFilePath(fileName);
+    ProfileFile file = OpenProfile(path);
+    if (Staged(path) && MayWrite(file))
+        file.content.bytes = WithStagedWrites(file.content.bytes);
     std::optional<QByteArray> value;
-    if (file.state == FileReadState::Whole || file.state == FileReadState::Cut)
-        value = ProfileFindValue(file.bytes, section, key);
+    if (file.content.state != FileReadState::Unusable)
+        value = ProfileFindValue(file.content.bytes, section, key);
     QByteArray source = value ? *value : defaultValue;
     // The platform's read gives the default without its trailing blanks.
     if (!value) {
@@ -65,25 +134,44 @@ qint32 WritePrivateProfileStringA(const QByteArray &section, const QByteArray &k
 {
     if (!ProfileCanStore(section, key, value))
         return 0;
-    const LinkTarget target = ProfileTarget(fileName);
-    if (target.refused)
+    const QString path = ProfileFilePath(fileName);
+    const ProfileFile file = OpenProfile(path);
+    if (!MayWrite(file))
         return 0;
-    const RegularFileContent old = ReadRegularFile(target.path, kProfileSizeLimit);
-    if (old.state == FileReadState::Cut || old.state == FileReadState::Unusable)
-        return 0;
-    // A link is written through, never replaced by a file of its own.
-    if (target.viaLink && old.state == FileReadState::Missing)
-        return 0;
-    RemoveStaleTemporaries(target.path);
-    const QByteArray updated = ProfileStoreValue(old.bytes, section, key, value);
-    if (!WriteFileSafely(target.path, updated, old))
-        return 0;
-    return 1;
+    if (Staged(path)) {
+        TheStaging().writes.append({section, key, value});
+        return 1;
+    }
+    return Store(file, ProfileStoreValue(file.content.bytes, section, key, value)) ? 1 : 0;
+}
+
+bool ProfileStagingBegin(const QString &fileName)
+{
+    Staging &staging = TheStaging();
+    if (staging.active)
+        return false;
+    staging = {true, ProfileFilePath(fileName), {}};
+    return true;
+}
+
+bool ProfileStagingEnd()
+{
+    Staging &staging = TheStaging();
+    if (!staging.active)
+        return false;
+    bool written = true;
+    if (!staging.writes.isEmpty()) {
+        // Judged again: the file may have changed since the writes were made.
+        const ProfileFile file = OpenProfile(staging.path);
+        written = MayWrite(file) && Store(file, WithStagedWrites(file.content.bytes));
+    }
+    staging = {};
+    return written;
 }
 
 void ProfileRemoveStaleTemporaries(const QString &fileName)
 {
-    const LinkTarget target = ProfileTarget(fileName);
+    const LinkTarget target = FollowTrustedLinks(NativePath(ProfileFilePath(fileName)));
     if (!target.refused)
         RemoveStaleTemporaries(target.path);
 }

@@ -33,6 +33,15 @@ qint32 GetPrivateProfileStringA(const QByteArray &section, const QByteArray &key
 qint32 WritePrivateProfileStringA(const QByteArray &section, const QByteArray &key, const QByteArray &value,
                                   const QString &fileName);
 
+// While staging is on for a file, writes to it are judged as ever (a write
+// refused is refused alone, and returns 0) but held back; reads of it see
+// them. ProfileStagingEnd() then stores them all in one write of the file, so
+// that a crash leaves the file as it was or with every one of them. One file
+// at a time: Begin returns false, and stages nothing, while another is on.
+// End returns whether the held writes reached the file.
+bool ProfileStagingBegin(const QString &fileName);
+bool ProfileStagingEnd();
+
 // Removes what writers of the file, killed at work, left in its folder.
 void ProfileRemoveStaleTemporaries(const QString &fileName);
 

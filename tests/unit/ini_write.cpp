@@ -92,6 +92,10 @@ class tst_IniWrite : public QObject
     void endlessLine();
     void binaryFile();
     void killedWriterLeavesWholeFile();
+    void saveBatch_data();
+    void saveBatch();
+    void saveBatchOnRefusedFile();
+    void saveBatchOnePerFile();
 
   private:
     QString path(const QString &name = QStringLiteral("TEST.INI")) const { return dir_.filePath(name); }
@@ -655,6 +659,114 @@ void tst_IniWrite::killedWriterLeavesWholeFile()
         QVERIFY2(now == withA || now == withB,
                  qPrintable(QStringLiteral("torn file of %1 bytes").arg(now.size())));
     }
+}
+
+void tst_IniWrite::saveBatch_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("before");
+
+    QTest::newRow("no file yet") << false << QByteArray();
+    QTest::newRow("the keys there") << true
+                                    << QByteArray("[Options]\r\nColorRed=1\r\nColorGreen=2\r\nColorBlue=3\r\n"
+                                                  "AlwaysOnTop=1\r\nHexNotation=\r\n[Settings]\r\n"
+                                                  "WinMain=1, 2, 3, 4\r\n");
+    QTest::newRow("other keys, lone CR")
+        << true << QByteArray("; mine\r[Options]\rSaveSettings=1\rFuture=x\r");
+    QTest::newRow("duplicate section") << true << QByteArray("[Options]\nA=1\n[Options]\nColorRed=9\n");
+}
+
+void tst_IniWrite::saveBatch()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, before);
+
+    // The exit save's writes, with one in the middle that must be refused.
+    struct Write {
+        const char *section;
+        const char *key;
+        QString value;
+    };
+    const Write writes[] = {
+        {"Options", "ColorRed", QStringLiteral("254")},
+        {"Options", "ColorGreen", QStringLiteral("2")},
+        {"Options", "Color\nBlue", QStringLiteral("3")},
+        {"Options", "ColorBlue", QStringLiteral("3")},
+        {"Options", "AlwaysOnTop", QStringLiteral("0")},
+        {"Options", "HexNotation", QStringLiteral("VB\n")},
+        {"Options", "HexNotation", QStringLiteral("HTML")},
+        {"Settings", "WinMain", QStringLiteral("1380, 1650, 4695, 3495")},
+    };
+    // One by one, as each write lands on its own.
+    const QString oneByOne = path(QStringLiteral("ONE-BY-ONE.INI"));
+    if (exists)
+        WriteBytes(oneByOne, before);
+    QList<bool> results;
+    for (const Write &w : writes)
+        results << IniPrivateWrite(oneByOne, QString::fromLatin1(w.section), QString::fromLatin1(w.key),
+                                   w.value);
+    QCOMPARE(results, (QList<bool>{true, true, false, true, true, false, true, true}));
+
+    if (exists)
+        WriteBytes(path(), before);
+    const FileId id = IdOf(path());
+    {
+        IniSaveBatch batch(path());
+        for (qsizetype i = 0; i < qsizetype(std::size(writes)); ++i) {
+            const Write &w = writes[i];
+            QCOMPARE(
+                IniPrivateWrite(path(), QString::fromLatin1(w.section), QString::fromLatin1(w.key), w.value),
+                results[i]);
+            // Nothing reaches the file yet, but reads see what was written.
+            QCOMPARE(QFileInfo::exists(path()), exists);
+            if (exists) {
+                QCOMPARE(FileBytes(path()), before);
+                QCOMPARE(IdOf(path()), id);
+            }
+        }
+        QCOMPARE(IniPrivateReadStr(path(), QStringLiteral("Options"), QStringLiteral("ColorRed"), {}),
+                 QStringLiteral("254"));
+        QCOMPARE(IniPrivateReadStr(path(), QStringLiteral("Settings"), QStringLiteral("WinMain"), {}),
+                 QStringLiteral("1380, 1650, 4695, 3495"));
+    }
+    // Then all at once, byte for byte what the writes one by one gave.
+    QCOMPARE(FileBytes(path()), FileBytes(oneByOne));
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("ONE-BY-ONE.INI"), QStringLiteral("TEST.INI")}));
+}
+
+void tst_IniWrite::saveBatchOnRefusedFile()
+{
+    WriteBytes(path(), "[Options]\nColorRed=0\n");
+    QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    IniSaveBatch batch(path());
+    QVERIFY(
+        !IniPrivateWrite(path(), QStringLiteral("Options"), QStringLiteral("ColorRed"), QStringLiteral("1")));
+    QCOMPARE(IniPrivateReadStr(path(), QStringLiteral("Options"), QStringLiteral("ColorRed"), {}),
+             QStringLiteral("0"));
+    QVERIFY(batch.Land());
+    QCOMPARE(FileBytes(path()), QByteArray("[Options]\nColorRed=0\n"));
+}
+
+void tst_IniWrite::saveBatchOnePerFile()
+{
+    const QString other = path(QStringLiteral("OTHER.INI"));
+    IniSaveBatch batch(path());
+    {
+        // A second batch while one lives does nothing: its file is written at once.
+        IniSaveBatch second(other);
+        QVERIFY(IniPrivateWrite(other, QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("1")));
+        QCOMPARE(FileBytes(other), QByteArray("[A]\nk=1\n"));
+        QVERIFY(!second.Land());
+    }
+    QVERIFY(IniPrivateWrite(path(), QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2")));
+    QVERIFY(!QFileInfo::exists(path()));
+    QVERIFY(batch.Land());
+    QCOMPARE(FileBytes(path()), QByteArray("[A]\nk=2\n"));
+    // Landed once: later writes go straight to the file.
+    QVERIFY(!batch.Land());
+    QVERIFY(IniPrivateWrite(path(), QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("3")));
+    QCOMPARE(FileBytes(path()), QByteArray("[A]\nk=3\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_IniWrite)
