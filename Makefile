@@ -44,6 +44,7 @@ endurance: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTINTORA_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j$(JOBS) --target tintora
 	bench/endurance $(ASAN_BUILD)/tintora
+	bench/settings-kill-loop $(ASAN_BUILD)/tintora 500
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
