@@ -34,6 +34,8 @@ assert_colour()
 odd=$E2E_TMP/$'caf\xe9-\xff'
 mkdir -p "$odd"
 cp "$TINTORA_BIN" "$odd/tintora" && chmod 0755 "$odd/tintora" || e2e_fail "cannot copy the program"
+# lib.sh's e2e_launch starts APP_BIN; its clean-up keeps APP_DIR's settings.
+# shellcheck disable=SC2034
 APP_DIR=$odd APP_BIN=$odd/tintora
 run_and_save 102030
 assert_colour "$odd/tintora.INI" 16 32 48
@@ -46,6 +48,7 @@ long=$E2E_TMP/long
 mkdir -p "$long"
 name=$(printf 't%.0s' $(seq 247))
 cp "$TINTORA_BIN" "$long/$name" && chmod 0755 "$long/$name" || e2e_fail "cannot copy the program"
+# shellcheck disable=SC2034
 APP_DIR=$long APP_BIN=$long/$name
 run_and_save 0a0b0c
 assert_colour "$long/$name.INI" 10 11 12
