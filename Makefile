@@ -45,6 +45,7 @@ endurance: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTINTORA_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j$(JOBS) --target tintora
 	bench/endurance $(ASAN_BUILD)/tintora
+	bench/settings-kill-loop $(ASAN_BUILD)/tintora 500
 
 # The Debian package tintora_<version>_<arch>.deb, in $(DEB_BUILD)/.
 deb: deps

@@ -80,7 +80,8 @@ std::optional<FirstSection> FindFirstSection(QByteArray text)
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
     std::optional<FirstSection> found;
-    for (const QByteArray &raw : text.split('\n')) {
+    // Lines end in LF, CR LF or a lone CR.
+    for (const QByteArray &raw : text.replace("\r\n", "\n").replace('\r', '\n').split('\n')) {
         const QByteArray line = raw.trimmed();
         if (line.startsWith('[')) {
             if (found)

@@ -2,6 +2,8 @@
 
 #include "errors/Guard.h"
 #include "mainwindow/frmMain.h"
+#include "os/ExecutablePath.h"
+#include "settings/INI.h"
 #include "settings/Options.h"
 #include "windowutil/FRMS.h"
 
@@ -40,8 +42,10 @@ bool Main(frmMain &window)
     const bool ok = Guard("TINTORA", "Main", [&] {
         if (FormPreviousInstance(&window, true))
             return;
-        const QFileInfo exe(QCoreApplication::applicationFilePath());
+        const QFileInfo exe(ExecutablePath());
         IniFilePath = ComputeIniFilePath(exe.absolutePath(), exe.completeBaseName());
+        // What an earlier run, killed while it saved, left beside the file.
+        IniRemoveStaleTemporaries(IniFilePath);
         window.Show();
         running = true;
     });

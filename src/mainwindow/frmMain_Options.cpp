@@ -77,6 +77,9 @@ void frmMain::Form_Resize()
 void frmMain::Form_Unload()
 {
     if (OptSaveSettingsGet() != 0) {
+        // The keys of one save land together: a kill leaves the old settings
+        // or the new, never a colour of two halves.
+        IniSaveBatch save(IniFilePath);
         for (int i = 1; i <= 3; ++i)
             if (txtRGB(i)->text().isEmpty())
                 txtRGB(i)->setText(QStringLiteral("0"));

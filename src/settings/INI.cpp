@@ -84,6 +84,26 @@ QString IniSystemDirectory()
     return SystemDirectory();
 }
 
+IniSaveBatch::IniSaveBatch(const QString &fileName) : open_(ProfileStagingBegin(fileName)) {}
+
+IniSaveBatch::~IniSaveBatch()
+{
+    Land();
+}
+
+bool IniSaveBatch::Land()
+{
+    if (!open_)
+        return false;
+    open_ = false;
+    return ProfileStagingEnd();
+}
+
+void IniRemoveStaleTemporaries(const QString &fileName)
+{
+    ProfileRemoveStaleTemporaries(fileName);
+}
+
 qint16 IniTextToInt(const QString &text)
 {
     qsizetype pos = 0;

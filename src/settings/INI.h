@@ -41,6 +41,32 @@ bool IniFormPositionLoad(PositionedWindow &window, const QString &fileName, cons
 bool IniFormPositionSave(PositionedWindow &window, const QString &fileName, const QString &section,
                          const QString &key);
 
+// The writes of one save, landing together. While a batch lives,
+// IniPrivateWrite to its file is judged at once, as ever (a write refused is
+// refused alone), and reads of the file see the writes made; the file itself
+// is written once, with all of them, when the batch lands or ends. A kill in
+// the middle of a save thus leaves the old settings or the new, never a mix.
+// One batch at a time: a second one made while another lives does nothing.
+class IniSaveBatch
+{
+  public:
+    explicit IniSaveBatch(const QString &fileName);
+    ~IniSaveBatch();
+    IniSaveBatch(const IniSaveBatch &) = delete;
+    IniSaveBatch &operator=(const IniSaveBatch &) = delete;
+
+    // Writes the file now; true when the writes made reached it, false also
+    // for a batch that does nothing.
+    bool Land();
+
+  private:
+    bool open_ = false;
+};
+
+// Removes the temporaries that a writer killed while it replaced fileName
+// left in its folder. Every write does it too.
+void IniRemoveStaleTemporaries(const QString &fileName);
+
 // Where a file name without a directory is looked up (default "/etc"); tests
 // point it at a temporary folder.
 void SetIniSystemDirectory(const QString &dir);

@@ -1,13 +1,9 @@
 #include "settings/Options.h"
 
+#include "os/FileAccess.h"
+#include "os/NativePath.h"
+#include "os/UserFolders.h"
 #include "settings/INI.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace tintora
 {
@@ -54,34 +50,23 @@ bool Set(bool &loaded, const char *key, const QString &value)
     return written;
 }
 
-// Writable for this process, by its effective ids, on a file system that is
-// not mounted read-only.
-bool FolderWritable(const QString &dir)
-{
-    const QByteArray native = QFile::encodeName(dir);
-    return !native.isEmpty() && QFileInfo(dir).isDir() &&
-           ::faccessat(AT_FDCWD, native.constData(), W_OK | X_OK, AT_EACCESS) == 0;
-}
-
-QString ConfigHome()
-{
-    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
-        return xdg;
-    return QDir::homePath() + QStringLiteral("/.config");
-}
-
 } // namespace
 
 QString ComputeIniFilePath(const QString &exeDir, const QString &exeBaseName)
 {
-    const QString fileName = exeBaseName + QStringLiteral(".INI");
+    // A program called ".INI" or ".tintora" has no base name of its own.
+    const QString baseName = exeBaseName.isEmpty() ? QStringLiteral("tintora") : exeBaseName;
+    const QString fileName = baseName + QStringLiteral(".INI");
     const QString beside =
         exeDir.endsWith(QLatin1Char('/')) ? exeDir + fileName : exeDir + QLatin1Char('/') + fileName;
-    if (QFileInfo::exists(beside) || FolderWritable(exeDir))
+    if (PathExists(NativePath(beside)) || FolderWritable(NativePath(exeDir)))
         return beside;
-    // An installed program's folder is not the user's to write.
-    return ConfigHome() + QStringLiteral("/tintora/") + fileName;
+    // An installed program's folder is not the user's to write. Without a
+    // home, the file beside the program is still read.
+    const QString configHome = ConfigHome();
+    if (configHome.isEmpty())
+        return beside;
+    return configHome + QStringLiteral("/tintora/") + fileName;
 }
 
 qint16 OptAlwaysOnTopGet()

@@ -12,7 +12,9 @@ extern QString IniFilePath;
 // <exeDir>/<exeBase>.INI (one "/" added only when exeDir does not already end
 // with one), used when that file exists or exeDir is writable; otherwise
 // <configHome>/tintora/<exeBase>.INI, where configHome is $XDG_CONFIG_HOME or,
-// when that is unset, empty or relative, $HOME/.config.
+// when that is unset, empty or relative, the user's home (ConfigHome()); the
+// file beside the program when there is no home. An empty exeBase is
+// "tintora". Paths keep their bytes (NativePath.h).
 QString ComputeIniFilePath(const QString &exeDir, const QString &exeBaseName);
 
 // Each option is read from section "Options" of IniFilePath at most once,

@@ -3,17 +3,16 @@
 #include "settings/INI.h"
 #include "settings/ProfileText.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "os/FileAccess.h"
+#include "os/NativePath.h"
+#include "os/RegularFileRead.h"
+#include "os/SafeFileWrite.h"
+#include "os/TrustedLinks.h"
+
+#include <QList>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tintora
 {
@@ -21,67 +20,76 @@ namespace tintora
 namespace
 {
 
-enum class FileState { Missing, Whole, Cut, Unusable };
-
-struct FileContent {
-    FileState state = FileState::Missing;
-    QByteArray bytes;
-    mode_t mode = 0;
+struct StagedWrite {
+    QByteArray section;
+    QByteArray key;
+    QByteArray value;
 };
 
-FileContent ReadProfileFile(const QString &path)
+// The writes of one save, waiting to reach their file together.
+struct Staging {
+    bool active = false;
+    QString path;
+    QList<StagedWrite> writes;
+};
+
+Staging &TheStaging()
 {
-    FileContent content;
-    const QByteArray native = QFile::encodeName(path);
-    if (native.isEmpty() || native.contains('\0')) {
-        content.state = FileState::Unusable;
-        return content;
-    }
-    // Non-blocking, so that a FIFO in place of the file cannot stall us; only
-    // regular files are read at all.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        content.state = errno == ENOENT ? FileState::Missing : FileState::Unusable;
-        return content;
-    }
-    struct stat st = {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        content.state = FileState::Unusable;
-        return content;
-    }
-    content.mode = st.st_mode;
-    content.state = FileState::Whole;
-    content.bytes.reserve(qsizetype(std::clamp<qint64>(st.st_size, 0, kProfileSizeLimit) + 1));
-    char chunk[65536];
-    while (content.bytes.size() <= kProfileSizeLimit) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            content.state = FileState::Unusable;
-            break;
-        }
-        if (got == 0)
-            break;
-        content.bytes.append(chunk, qsizetype(got));
-    }
-    ::close(fd);
-    if (content.state == FileState::Whole && content.bytes.size() > kProfileSizeLimit) {
-        content.bytes.truncate(kProfileSizeLimit);
-        content.state = FileState::Cut;
-    }
-    return content;
+    static Staging staging;
+    return staging;
 }
 
-// The rename is only durable once the folder's entry is on disk too.
-void SyncFolder(const QString &folder)
+bool Staged(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    const Staging &staging = TheStaging();
+    return staging.active && staging.path == path;
+}
+
+// The file a profile name stands for, through the links we may follow, and
+// what it holds now.
+struct ProfileFile {
+    LinkTarget target;
+    RegularFileContent content;
+};
+
+ProfileFile OpenProfile(const QString &path)
+{
+    ProfileFile file{FollowTrustedLinks(NativePath(path)), {}};
+    if (file.target.refused)
+        file.content.state = FileReadState::Unusable;
+    else
+        file.content = ReadRegularFile(file.target.path, kProfileSizeLimit);
+    return file;
+}
+
+// Whether a write may go ahead. A file read only in part is never written, so
+// that nothing of it is lost; a link is written through, never replaced by a
+// file of its own.
+bool MayWrite(const ProfileFile &file)
+{
+    switch (file.content.state) {
+    case FileReadState::Missing:
+        return !file.target.viaLink;
+    case FileReadState::Whole:
+        return FileWritable(file.target.path, file.content.facts.mode);
+    case FileReadState::Cut:
+    case FileReadState::Unusable:
+        return false;
     }
+    return false;
+}
+
+QByteArray WithStagedWrites(QByteArray text)
+{
+    for (const StagedWrite &write : TheStaging().writes)
+        text = ProfileStoreValue(text, write.section, write.key, write.value);
+    return text;
+}
+
+bool Store(const ProfileFile &file, const QByteArray &updated)
+{
+    RemoveStaleTemporaries(file.target.path);
+    return WriteFileSafely(file.target.path, updated, file.content);
 }
 
 } // namespace
@@ -102,11 +110,19 @@ qint32 GetPrivateProfileStringA(const QByteArray &section, const QByteArray &key
 {
     if (buffer == nullptr || bufferSize <= 0)
         return 0;
-    const FileContent file = ReadProfileFile(ProfileFilePath(fileName));
+    const QString path = ProfileFilePath(fileName);
+    ProfileFile file = OpenProfile(path);
+    if (Staged(path) && MayWrite(file))
+        file.content.bytes = WithStagedWrites(file.content.bytes);
     std::optional<QByteArray> value;
-    if (file.state == FileState::Whole || file.state == FileState::Cut)
-        value = ProfileFindValue(file.bytes, section, key);
-    const QByteArray &source = value ? *value : defaultValue;
+    if (file.content.state != FileReadState::Unusable)
+        value = ProfileFindValue(file.content.bytes, section, key);
+    QByteArray source = value ? *value : defaultValue;
+    // The platform's read gives the default without its trailing blanks.
+    if (!value) {
+        while (source.endsWith(' '))
+            source.chop(1);
+    }
     const qint32 count = qint32(std::min<qsizetype>(source.size(), bufferSize - 1));
     std::memcpy(buffer, source.constData(), size_t(count));
     buffer[count] = '\0';
@@ -118,43 +134,46 @@ qint32 WritePrivateProfileStringA(const QByteArray &section, const QByteArray &k
 {
     if (!ProfileCanStore(section, key, value))
         return 0;
-    QString path = ProfileFilePath(fileName);
-    const QFileInfo link(path);
-    if (link.isSymLink()) {
-        // Write the file the link points to and leave the link alone.
-        path = link.canonicalFilePath();
-        if (path.isEmpty())
-            return 0;
+    const QString path = ProfileFilePath(fileName);
+    const ProfileFile file = OpenProfile(path);
+    if (!MayWrite(file))
+        return 0;
+    if (Staged(path)) {
+        TheStaging().writes.append({section, key, value});
+        return 1;
     }
+    return Store(file, ProfileStoreValue(file.content.bytes, section, key, value)) ? 1 : 0;
+}
 
-    const FileContent old = ReadProfileFile(path);
-    if (old.state == FileState::Cut || old.state == FileState::Unusable)
-        return 0;
-    // The rename below would replace a file that its owner made read-only.
-    if (old.state == FileState::Whole &&
-        ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0)
-        return 0;
-    const QByteArray updated = ProfileStoreValue(old.bytes, section, key, value);
+bool ProfileStagingBegin(const QString &fileName)
+{
+    Staging &staging = TheStaging();
+    if (staging.active)
+        return false;
+    staging = {true, ProfileFilePath(fileName), {}};
+    return true;
+}
 
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return 0;
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return 0;
-    if (old.state == FileState::Whole && ::fchmod(file.handle(), old.mode & 07777) != 0) {
-        file.cancelWriting();
-        return 0;
+bool ProfileStagingEnd()
+{
+    Staging &staging = TheStaging();
+    if (!staging.active)
+        return false;
+    bool written = true;
+    if (!staging.writes.isEmpty()) {
+        // Judged again: the file may have changed since the writes were made.
+        const ProfileFile file = OpenProfile(staging.path);
+        written = MayWrite(file) && Store(file, WithStagedWrites(file.content.bytes));
     }
-    if (file.write(updated) != updated.size() || !file.flush() || ::fsync(file.handle()) != 0) {
-        file.cancelWriting();
-        return 0;
-    }
-    if (!file.commit())
-        return 0;
-    SyncFolder(folder);
-    return 1;
+    staging = {};
+    return written;
+}
+
+void ProfileRemoveStaleTemporaries(const QString &fileName)
+{
+    const LinkTarget target = FollowTrustedLinks(NativePath(ProfileFilePath(fileName)));
+    if (!target.refused)
+        RemoveStaleTemporaries(target.path);
 }
 
 } // namespace tintora

@@ -1,5 +1,7 @@
 #include "settings/ProfileText.h"
 
+#include <cstring>
+
 namespace tintora
 {
 
@@ -12,7 +14,8 @@ struct Span {
     qsizetype size() const { return end - begin; }
 };
 
-// A line: its content, and where the next one starts (past LF or CR LF).
+// A line: its content, and where the next one starts (past LF, CR LF or a
+// lone CR).
 struct Line {
     Span content;
     qsizetype next = 0;
@@ -65,15 +68,21 @@ qsizetype FirstLineStart(const QByteArray &text)
     return text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
 }
 
+bool IsLineEnd(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
 Line LineAt(const QByteArray &text, qsizetype pos)
 {
-    const qsizetype lf = text.indexOf('\n', pos);
-    if (lf < 0)
-        return {{pos, text.size()}, text.size()};
-    qsizetype end = lf;
-    if (end > pos && text[end - 1] == '\r')
-        --end;
-    return {{pos, end}, lf + 1};
+    const qsizetype size = text.size();
+    qsizetype end = pos;
+    while (end < size && !IsLineEnd(text[end]))
+        ++end;
+    if (end == size)
+        return {{pos, size}, size};
+    const bool crlf = text[end] == '\r' && end + 1 < size && text[end + 1] == '\n';
+    return {{pos, end}, end + (crlf ? 2 : 1)};
 }
 
 enum class LineKind { Blank, Comment, Section, Entry };
@@ -106,10 +115,13 @@ qsizetype EqualsSign(const QByteArray &text, Span content)
     return eq >= 0 && eq < content.end ? eq : -1;
 }
 
+// The file's own line end, as its first line has it.
 QByteArray LineEnd(const QByteArray &text)
 {
-    const qsizetype lf = text.indexOf('\n');
-    return lf > 0 && text[lf - 1] == '\r' ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+    const Line first = LineAt(text, 0);
+    if (!first.terminated())
+        return QByteArrayLiteral("\n");
+    return text.mid(first.content.end, first.next - first.content.end);
 }
 
 // What a scan of the first section of a name found.
@@ -163,12 +175,16 @@ std::optional<QByteArray> ProfileFindValue(const QByteArray &text, const QByteAr
     const SectionScan scan = ScanSection(text, TrimmedBytes(section), TrimmedBytes(key));
     if (scan.keyEquals < 0)
         return std::nullopt;
-    const Span value = Trimmed(text, {scan.keyEquals + 1, scan.keyContent.end});
+    Span value = Trimmed(text, {scan.keyEquals + 1, scan.keyContent.end});
     if (value.size() >= 2) {
         const char first = text[value.begin];
         if ((first == '"' || first == '\'') && text[value.end - 1] == first)
-            return text.mid(value.begin + 1, value.size() - 2);
+            value = {value.begin + 1, value.end - 1};
     }
+    // The platform's reads stop at a NUL byte.
+    const char *begin = text.constData() + value.begin;
+    if (const void *nul = std::memchr(begin, '\0', size_t(value.size())))
+        value.end = value.begin + (static_cast<const char *>(nul) - begin);
     return text.mid(value.begin, value.size());
 }
 
@@ -206,7 +222,7 @@ QByteArray ProfileStoreValue(const QByteArray &text, const QByteArray &section, 
         return out.insert(scan.insertAt, entry);
     }
 
-    if (!out.isEmpty() && !out.endsWith('\n'))
+    if (!out.isEmpty() && !IsLineEnd(out.back()))
         out += eol;
     out += '[' + sectionName + ']' + eol + entry;
     return out;

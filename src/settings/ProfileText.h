@@ -7,15 +7,15 @@ namespace tintora
 {
 
 // The text of an INI file as our private-profile functions see it, on bytes:
-// lines end in LF or CR LF; a line "[name]" starts a section; "key=value" lines
+// lines end in LF, CR LF or a lone CR (old Mac editors); a line "[name]" starts a section; "key=value" lines
 // belong to the section above them; a line whose first non-blank character is
 // ";" is a comment. Section and key names are matched without regard to
 // Latin-1 letter case and with blanks around them ignored. Only the first
 // section of a name counts, and in it only the first line of a key.
 
 // The value of key: the text after the first "=", trimmed, with one pair of
-// enclosing double or single quotes removed. Nothing when the section or the
-// key is missing.
+// enclosing double or single quotes removed, up to its first NUL byte.
+// Nothing when the section or the key is missing.
 std::optional<QByteArray> ProfileFindValue(const QByteArray &text, const QByteArray &section,
                                            const QByteArray &key);
 
@@ -28,7 +28,7 @@ bool ProfileCanStore(const QByteArray &section, const QByteArray &key, const QBy
 // value after "=" and the blanks behind it is replaced; a new key goes right
 // after the last entry line of its section (before any blank or comment lines
 // that close it); a new section goes at the end of the text. New lines use the
-// text's own line ends (LF when it has none). Every other byte is kept.
+// line end of the text's first line (LF when it has none). Every other byte is kept.
 // Call only when ProfileCanStore() holds.
 QByteArray ProfileStoreValue(const QByteArray &text, const QByteArray &section, const QByteArray &key,
                              const QByteArray &value);

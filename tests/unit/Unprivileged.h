@@ -5,17 +5,17 @@
 #include <unistd.h>
 
 // Permission checks mean nothing to root, and tests run as root in CI: there
-// the effective ids become "nobody" while a check runs.
+// the effective ids become "nobody" (or the user given) while a check runs.
 class Unprivileged
 {
   public:
-    Unprivileged()
+    explicit Unprivileged(uid_t uid = 65534, gid_t gid = 65534)
     {
         if (::geteuid() != 0) {
             ok_ = true;
             return;
         }
-        ok_ = active_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+        ok_ = active_ = ::setegid(gid) == 0 && ::seteuid(uid) == 0;
     }
     ~Unprivileged()
     {

@@ -117,6 +117,16 @@ void tst_IniRead::readStr_data()
     QTest::newRow("section line with blanks and a tail")
         << QByteArray("  [ Options ]  ; the options\nKey=v\n") << opt << key << dflt << "v";
     QTest::newRow("CRLF") << QByteArray("[Options]\r\nKey=v\r\n") << opt << key << dflt << "v";
+    // Old Mac editors end lines with a lone CR.
+    QTest::newRow("lone CR") << QByteArray("[Options]\rKey=v\rNext=w\r") << opt << key << dflt << "v";
+    QTest::newRow("lone CR, last key")
+        << QByteArray("[Options]\rFirst=w\rKey=v") << opt << key << dflt << "v";
+    QTest::newRow("lone CR ends the section")
+        << QByteArray("[Other]\rKey=1\r[Options]\rKey=v\r") << opt << key << dflt << "v";
+    QTest::newRow("mixed line ends") << QByteArray("[Other]\r\nKey=1\n[Options]\rA=1\r\nKey=v\n") << opt
+                                     << key << dflt << "v";
+    QTest::newRow("CR CR LF: an empty line between")
+        << QByteArray("[Options]\r\r\nKey=v\r\r\n") << opt << key << dflt << "v";
     QTest::newRow("no final line end") << QByteArray("[Options]\nKey=v") << opt << key << dflt << "v";
     QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF[Options]\nKey=v\n") << opt << key << dflt
                                      << "v";
@@ -135,8 +145,10 @@ void tst_IniRead::readStr_data()
         << QByteArray("[Options]\nA=1\n[Options]\nKey=2\n") << opt << key << dflt << dflt;
     QTest::newRow("NUL bytes elsewhere")
         << Raw("[Options]\nJ\0nk\0=x\n\0\nKey=v\n") << opt << key << dflt << "v";
-    QTest::newRow("NUL byte kept in value")
-        << Raw("[Options]\nKey=a\0b\n") << opt << key << dflt << QString::fromLatin1("a\0b", 3);
+    // The platform's reads stop at a NUL byte.
+    QTest::newRow("NUL byte ends the value") << Raw("[Options]\nKey=a\0b\n") << opt << key << dflt << "a";
+    QTest::newRow("NUL byte inside quotes") << Raw("[Options]\nKey=\"a\0b\"\n") << opt << key << dflt << "a";
+    QTest::newRow("NUL byte first: the default") << Raw("[Options]\nKey=\0b\n") << opt << key << dflt << dflt;
     QTest::newRow("binary lines around")
         << QByteArray("\x89PNG\r\n\x1a\n\xff\xfe[\x01=\x02\n[Options]\nKey=v\n\xff\xff\xff") << opt << key
         << dflt << "v";
@@ -144,6 +156,12 @@ void tst_IniRead::readStr_data()
                                                << QString::fromLatin1(long200.left(191));
     QTest::newRow("191 characters whole") << ("[Options]\nKey=" + long200.left(191) + "\n") << opt << key
                                           << dflt << QString::fromLatin1(long200.left(191));
+    // As the platform's read does, trailing blanks of the default go.
+    QTest::newRow("default's trailing blanks dropped")
+        << QByteArray("[Options]\n") << opt << key << "default  "
+        << "default";
+    QTest::newRow("default's leading blanks kept") << QByteArray() << opt << key << "  default"
+                                                   << "  default";
     QTest::newRow("long default cut to 191")
         << QByteArray("[Options]\n") << opt << key << QString::fromLatin1(long200)
         << QString::fromLatin1(long200.left(191));

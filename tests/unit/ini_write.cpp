@@ -1,5 +1,5 @@
-#include "errors/ErrHandler.h"
 #include "Unprivileged.h"
+#include "errors/ErrHandler.h"
 #include "settings/INI.h"
 #include "settings/PrivateProfile.h"
 
@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace tintora;
 
@@ -44,7 +45,16 @@ mode_t ModeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
+// Which file a name stands for: the same pair means the same file.
+using FileId = std::pair<quint64, quint64>;
 
+FileId IdOf(const QString &path)
+{
+    struct stat st = {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {0, 0};
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
 
 } // namespace
 
@@ -62,6 +72,15 @@ class tst_IniWrite : public QObject
     void refusedTexts();
     void missingFolderIsCreated();
     void readOnlyFolder();
+    void replacedInOneStep();
+    void ownerAndGroupKept_data();
+    void ownerAndGroupKept();
+    void ownerThatCannotBeKept();
+    void hardLinkKept();
+    void readOnlyForRootToo_data();
+    void readOnlyForRootToo();
+    void longNames_data();
+    void longNames();
     void readOnlyFile();
     void unreadableFile();
     void permissionsKept_data();
@@ -73,6 +92,10 @@ class tst_IniWrite : public QObject
     void endlessLine();
     void binaryFile();
     void killedWriterLeavesWholeFile();
+    void saveBatch_data();
+    void saveBatch();
+    void saveBatchOnRefusedFile();
+    void saveBatchOnePerFile();
 
   private:
     QString path(const QString &name = QStringLiteral("TEST.INI")) const { return dir_.filePath(name); }
@@ -160,6 +183,26 @@ void tst_IniWrite::write_data()
     QTest::newRow("new key in a CRLF file") << true << QByteArray("[A]\r\nx=1\r\n\r\n[B]\r\n") << "A"
                                             << "k"
                                             << "v" << QByteArray("[A]\r\nx=1\r\nk=v\r\n\r\n[B]\r\n");
+    QTest::newRow("replace keeps lone CR") << true << QByteArray("[Options]\rKey=old\rB=2\r") << "Options"
+                                           << "Key"
+                                           << "new" << QByteArray("[Options]\rKey=new\rB=2\r");
+    QTest::newRow("replace in a lone-CR file without final line end")
+        << true << QByteArray("[Options]\rA=1\rKey=old") << "Options"
+        << "Key"
+        << "new" << QByteArray("[Options]\rA=1\rKey=new");
+    QTest::newRow("new key in a lone-CR file") << true << QByteArray("[A]\rx=1\r\r[B]\r") << "A"
+                                               << "k"
+                                               << "v" << QByteArray("[A]\rx=1\rk=v\r\r[B]\r");
+    QTest::newRow("new section in a lone-CR file") << true << QByteArray("[A]\rx=1\r") << "B"
+                                                   << "k"
+                                                   << "v" << QByteArray("[A]\rx=1\r[B]\rk=v\r");
+    QTest::newRow("new section after a lone-CR file's last line")
+        << true << QByteArray("[A]\rx=1") << "B"
+        << "k"
+        << "v" << QByteArray("[A]\rx=1\r[B]\rk=v\r");
+    QTest::newRow("the first line end decides") << true << QByteArray("[A]\rx=1\r\n") << "B"
+                                                << "k"
+                                                << "v" << QByteArray("[A]\rx=1\r\n[B]\rk=v\r");
     QTest::newRow("new section at the end") << true << QByteArray("; top\n[A]\nx=1\n\n") << "B"
                                             << "k"
                                             << "v" << QByteArray("; top\n[A]\nx=1\n\n[B]\nk=v\n");
@@ -302,23 +345,161 @@ void tst_IniWrite::readOnlyFolder()
                                             QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                               QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    const FileId before = IdOf(file);
     {
         Unprivileged as;
         if (!as.ok())
             QSKIP("cannot drop root privileges here");
-        // The file itself is writable, yet it cannot be replaced in one step.
+        // The file itself is writable, so it is written where it is.
         QCOMPARE(IniPrivateReadStr(file, QStringLiteral("Options"), QStringLiteral("Key"), {}),
                  QStringLiteral("0"));
         QVERIFY(
-            !IniPrivateWrite(file, QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("1")));
+            IniPrivateWrite(file, QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("10")));
+        QVERIFY(IniPrivateWrite(file, QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("2")));
+        QVERIFY(IniPrivateWrite(file, QStringLiteral("Options"), QStringLiteral("New"), QStringLiteral("3")));
+        // Nothing can be created there.
         QVERIFY(!IniPrivateWrite(folder + QStringLiteral("/NEW.INI"), QStringLiteral("Options"),
                                  QStringLiteral("Key"), QStringLiteral("1")));
         QVERIFY(!IniPrivateWrite(folder + QStringLiteral("/sub/NEW.INI"), QStringLiteral("Options"),
                                  QStringLiteral("Key"), QStringLiteral("1")));
     }
-    QCOMPARE(FileBytes(file), QByteArray("[Options]\nKey=0\n"));
+    QCOMPARE(FileBytes(file), QByteArray("[Options]\nKey=2\nNew=3\n"));
+    QCOMPARE(IdOf(file), before);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("TEST.INI")});
+}
+
+void tst_IniWrite::replacedInOneStep()
+{
+    WriteBytes(path(), "[Options]\nKey=0\n");
+    const FileId before = IdOf(path());
+    QVERIFY(IniPrivateWrite(path(), QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("1")));
+    QCOMPARE(FileBytes(path()), QByteArray("[Options]\nKey=1\n"));
+    // A new file took the old one's place: a crash leaves one or the other.
+    QVERIFY(IdOf(path()) != before);
+}
+
+void tst_IniWrite::ownerAndGroupKept_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("user's file, replaced") << 65534 << 65534 << 0644 << true;
+    QTest::newRow("user's file, another group") << 65534 << 0 << 0640 << true;
+    QTest::newRow("group-writable only") << 65534 << 65534 << 0464 << true;
+}
+
+void tst_IniWrite::ownerAndGroupKept()
+{
+    QFETCH(int, owner);
+    QFETCH(int, group);
+    QFETCH(int, mode);
+    QFETCH(bool, replaced);
+    if (::geteuid() != 0)
+        QSKIP("only root can hand a file to another user");
+
+    WriteBytes(path(), "[Options]\nKey=0\n");
+    const QByteArray native = QFile::encodeName(path());
+    QCOMPARE(::chown(native.constData(), uid_t(owner), gid_t(group)), 0);
+    QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
+    const FileId before = IdOf(path());
+    // Run as root, the user's file must stay the user's.
+    QVERIFY(IniPrivateWrite(path(), QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("1")));
+    QCOMPARE(FileBytes(path()), QByteArray("[Options]\nKey=1\n"));
+    struct stat st = {};
+    QCOMPARE(::stat(native.constData(), &st), 0);
+    QCOMPARE(int(st.st_uid), owner);
+    QCOMPARE(int(st.st_gid), group);
+    QCOMPARE(int(st.st_mode & 07777), mode);
+    QCOMPARE(IdOf(path()) != before, replaced);
+}
+
+void tst_IniWrite::ownerThatCannotBeKept()
+{
+    // A sticky folder everyone may write, holding root's file that everyone may
+    // write: another user can neither replace it nor hand a copy to root.
+    const QString folder = path(QStringLiteral("sticky"));
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+    const QString file = folder + QStringLiteral("/TEST.INI");
+    WriteBytes(file, "[Options]\nKey=0\n");
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+    const FileId before = IdOf(file);
+    {
+        Unprivileged as;
+        if (!as.ok())
+            QSKIP("cannot drop root privileges here");
+        if (::geteuid() == 0)
+            QSKIP("needs a second user");
+        QVERIFY(IniPrivateWrite(file, QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("1")));
+    }
+    QCOMPARE(FileBytes(file), QByteArray("[Options]\nKey=1\n"));
+    QCOMPARE(IdOf(file), before);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("TEST.INI")});
+}
+
+void tst_IniWrite::hardLinkKept()
+{
+    const QString other = path(QStringLiteral("other-name.ini"));
+    WriteBytes(path(), "[Options]\nKey=0\n");
+    QCOMPARE(::link(QFile::encodeName(path()).constData(), QFile::encodeName(other).constData()), 0);
+    QVERIFY(IniPrivateWrite(path(), QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("1")));
+    QVERIFY(IniPrivateWrite(path(), QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("22")));
+    QCOMPARE(FileBytes(path()), QByteArray("[Options]\nKey=22\n"));
+    // Both names still share the one file.
+    QCOMPARE(IdOf(other), IdOf(path()));
+    QCOMPARE(FileBytes(other), QByteArray("[Options]\nKey=22\n"));
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("other-name.ini"), QStringLiteral("TEST.INI")}));
+}
+
+void tst_IniWrite::readOnlyForRootToo_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("root's 0444") << 0 << 0444;
+    QTest::newRow("user's 0444") << 65534 << 0444;
+    QTest::newRow("user's 0400") << 65534 << 0400;
+    QTest::newRow("user's 0555") << 65534 << 0555;
+}
+
+void tst_IniWrite::readOnlyForRootToo()
+{
+    QFETCH(int, owner);
+    QFETCH(int, mode);
+    WriteBytes(path(), "[Options]\nKey=0\n");
+    const QByteArray native = QFile::encodeName(path());
+    if (::geteuid() == 0)
+        QCOMPARE(::chown(native.constData(), uid_t(owner), gid_t(owner)), 0);
+    QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
+    // Whoever runs it: the owner's mode bits say the file is not to be written.
+    QVERIFY(!IniPrivateWrite(path(), QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("1")));
+    QCOMPARE(FileBytes(path()), QByteArray("[Options]\nKey=0\n"));
+    QCOMPARE(int(ModeOf(path())), mode);
+}
+
+void tst_IniWrite::longNames_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("251 characters") << 251;
+    QTest::newRow("255 characters") << 255;
+}
+
+void tst_IniWrite::longNames()
+{
+    QFETCH(int, length);
+    const QString name = QString(length - 4, QLatin1Char('n')) + QStringLiteral(".INI");
+    const QString file = path(name);
+    // Every write, not just the one that creates the file.
+    for (const char *value : {"1", "2", "3"})
+        QVERIFY2(IniPrivateWrite(file, QStringLiteral("Options"), QStringLiteral("Key"),
+                                 QString::fromLatin1(value)),
+                 value);
+    QCOMPARE(FileBytes(file), QByteArray("[Options]\nKey=3\n"));
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 void tst_IniWrite::readOnlyFile()
@@ -478,6 +659,114 @@ void tst_IniWrite::killedWriterLeavesWholeFile()
         QVERIFY2(now == withA || now == withB,
                  qPrintable(QStringLiteral("torn file of %1 bytes").arg(now.size())));
     }
+}
+
+void tst_IniWrite::saveBatch_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("before");
+
+    QTest::newRow("no file yet") << false << QByteArray();
+    QTest::newRow("the keys there") << true
+                                    << QByteArray("[Options]\r\nColorRed=1\r\nColorGreen=2\r\nColorBlue=3\r\n"
+                                                  "AlwaysOnTop=1\r\nHexNotation=\r\n[Settings]\r\n"
+                                                  "WinMain=1, 2, 3, 4\r\n");
+    QTest::newRow("other keys, lone CR")
+        << true << QByteArray("; mine\r[Options]\rSaveSettings=1\rFuture=x\r");
+    QTest::newRow("duplicate section") << true << QByteArray("[Options]\nA=1\n[Options]\nColorRed=9\n");
+}
+
+void tst_IniWrite::saveBatch()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, before);
+
+    // The exit save's writes, with one in the middle that must be refused.
+    struct Write {
+        const char *section;
+        const char *key;
+        QString value;
+    };
+    const Write writes[] = {
+        {"Options", "ColorRed", QStringLiteral("254")},
+        {"Options", "ColorGreen", QStringLiteral("2")},
+        {"Options", "Color\nBlue", QStringLiteral("3")},
+        {"Options", "ColorBlue", QStringLiteral("3")},
+        {"Options", "AlwaysOnTop", QStringLiteral("0")},
+        {"Options", "HexNotation", QStringLiteral("VB\n")},
+        {"Options", "HexNotation", QStringLiteral("HTML")},
+        {"Settings", "WinMain", QStringLiteral("1380, 1650, 4695, 3495")},
+    };
+    // One by one, as each write lands on its own.
+    const QString oneByOne = path(QStringLiteral("ONE-BY-ONE.INI"));
+    if (exists)
+        WriteBytes(oneByOne, before);
+    QList<bool> results;
+    for (const Write &w : writes)
+        results << IniPrivateWrite(oneByOne, QString::fromLatin1(w.section), QString::fromLatin1(w.key),
+                                   w.value);
+    QCOMPARE(results, (QList<bool>{true, true, false, true, true, false, true, true}));
+
+    if (exists)
+        WriteBytes(path(), before);
+    const FileId id = IdOf(path());
+    {
+        IniSaveBatch batch(path());
+        for (qsizetype i = 0; i < qsizetype(std::size(writes)); ++i) {
+            const Write &w = writes[i];
+            QCOMPARE(
+                IniPrivateWrite(path(), QString::fromLatin1(w.section), QString::fromLatin1(w.key), w.value),
+                results[i]);
+            // Nothing reaches the file yet, but reads see what was written.
+            QCOMPARE(QFileInfo::exists(path()), exists);
+            if (exists) {
+                QCOMPARE(FileBytes(path()), before);
+                QCOMPARE(IdOf(path()), id);
+            }
+        }
+        QCOMPARE(IniPrivateReadStr(path(), QStringLiteral("Options"), QStringLiteral("ColorRed"), {}),
+                 QStringLiteral("254"));
+        QCOMPARE(IniPrivateReadStr(path(), QStringLiteral("Settings"), QStringLiteral("WinMain"), {}),
+                 QStringLiteral("1380, 1650, 4695, 3495"));
+    }
+    // Then all at once, byte for byte what the writes one by one gave.
+    QCOMPARE(FileBytes(path()), FileBytes(oneByOne));
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("ONE-BY-ONE.INI"), QStringLiteral("TEST.INI")}));
+}
+
+void tst_IniWrite::saveBatchOnRefusedFile()
+{
+    WriteBytes(path(), "[Options]\nColorRed=0\n");
+    QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    IniSaveBatch batch(path());
+    QVERIFY(
+        !IniPrivateWrite(path(), QStringLiteral("Options"), QStringLiteral("ColorRed"), QStringLiteral("1")));
+    QCOMPARE(IniPrivateReadStr(path(), QStringLiteral("Options"), QStringLiteral("ColorRed"), {}),
+             QStringLiteral("0"));
+    QVERIFY(batch.Land());
+    QCOMPARE(FileBytes(path()), QByteArray("[Options]\nColorRed=0\n"));
+}
+
+void tst_IniWrite::saveBatchOnePerFile()
+{
+    const QString other = path(QStringLiteral("OTHER.INI"));
+    IniSaveBatch batch(path());
+    {
+        // A second batch while one lives does nothing: its file is written at once.
+        IniSaveBatch second(other);
+        QVERIFY(IniPrivateWrite(other, QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("1")));
+        QCOMPARE(FileBytes(other), QByteArray("[A]\nk=1\n"));
+        QVERIFY(!second.Land());
+    }
+    QVERIFY(IniPrivateWrite(path(), QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2")));
+    QVERIFY(!QFileInfo::exists(path()));
+    QVERIFY(batch.Land());
+    QCOMPARE(FileBytes(path()), QByteArray("[A]\nk=2\n"));
+    // Landed once: later writes go straight to the file.
+    QVERIFY(!batch.Land());
+    QVERIFY(IniPrivateWrite(path(), QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("3")));
+    QCOMPARE(FileBytes(path()), QByteArray("[A]\nk=3\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_IniWrite)

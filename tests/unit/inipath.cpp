@@ -1,4 +1,5 @@
 #include "Unprivileged.h"
+#include "os/NativePath.h"
 #include "settings/INI.h"
 #include "settings/Options.h"
 
@@ -7,14 +8,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tintora;
 
 namespace
 {
-
-
 
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv
@@ -54,6 +55,10 @@ class tst_IniPath : public QObject
     void fallback_data();
     void fallback();
     void fallbackFolderCreatedOnWrite();
+    void noHome_data();
+    void noHome();
+    void folderNameNotUtf8();
+    void noBaseName();
 
   private:
     QString readOnlyFolder(const QString &name, bool withFile);
@@ -171,6 +176,65 @@ void tst_IniPath::fallbackFolderCreatedOnWrite()
                             QStringLiteral("0")));
     QCOMPARE(IniPrivateReadInt(path, QStringLiteral("Options"), QStringLiteral("SaveSettings"), 1),
              qint16(0));
+}
+
+void tst_IniPath::noHome_data()
+{
+    QTest::addColumn<int>("home"); // 0 unset, 1 empty, 2 relative, 3 the root folder
+    QTest::addColumn<int>("uid");
+
+    QTest::newRow("HOME unset") << 0 << 65534;
+    QTest::newRow("HOME empty") << 1 << 65534;
+    QTest::newRow("HOME relative") << 2 << 65534;
+    QTest::newRow("HOME the root folder") << 3 << 65534;
+    QTest::newRow("HOME unset, user unknown") << 0 << 54321;
+}
+
+void tst_IniPath::noHome()
+{
+    QFETCH(int, home);
+    QFETCH(int, uid);
+
+    const QByteArray values[] = {QByteArray(), QByteArray(""), QByteArray("relative/home"), QByteArray("/")};
+    ScopedEnv homeEnv("HOME", home == 0 ? nullptr : &values[home]);
+    ScopedEnv xdgEnv("XDG_CONFIG_HOME", nullptr);
+    const QString folder = readOnlyFolder(QStringLiteral("ro-nohome"), false);
+
+    Unprivileged as{uid_t(uid), gid_t(uid)};
+    if (!as.ok())
+        QSKIP("cannot drop root privileges here");
+    // The home the password database gives; the file beside the program (read,
+    // never written) for a user it does not know. Never the root folder.
+    const passwd *entry = ::getpwuid(::geteuid());
+    const QString expected =
+        entry ? QFile::decodeName(entry->pw_dir) + QStringLiteral("/.config/tintora/tintora.INI")
+              : folder + QStringLiteral("/tintora.INI");
+    QCOMPARE(ComputeIniFilePath(folder, QStringLiteral("tintora")), expected);
+}
+
+void tst_IniPath::folderNameNotUtf8()
+{
+    const QByteArray native = QFile::encodeName(dir_.path()) + "/caf\xe9-\xff";
+    QCOMPARE(::mkdir(native.constData(), 0755), 0);
+    // The folder as the program finds itself in it.
+    const QString folder = PathFromNative(native);
+    const QString path = ComputeIniFilePath(folder, QStringLiteral("tintora"));
+    QCOMPARE(NativePath(path), native + "/tintora.INI");
+    QVERIFY(
+        IniPrivateWrite(path, QStringLiteral("Options"), QStringLiteral("ColorRed"), QStringLiteral("7")));
+    QCOMPARE(IniPrivateReadInt(path, QStringLiteral("Options"), QStringLiteral("ColorRed"), 0), qint16(7));
+    // The very file beside the program, nothing beside it.
+    struct stat st = {};
+    QCOMPARE(::stat((native + "/tintora.INI").constData(), &st), 0);
+    QVERIFY(S_ISREG(st.st_mode));
+    QCOMPARE(QDir(QFile::decodeName(native)).entryList(QDir::Files | QDir::Hidden).size(), 0);
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void tst_IniPath::noBaseName()
+{
+    const QString folder = dir_.path();
+    QCOMPARE(ComputeIniFilePath(folder, QString()), folder + QStringLiteral("/tintora.INI"));
 }
 
 QTEST_GUILESS_MAIN(tst_IniPath)

@@ -1,12 +1,16 @@
 // The main window's load and unload: options applied at start and saved at close.
 #include "MainWindowFixture.h"
 
-#include "windowutil/Twips.h"
 #include "windowing/WindowManager.h"
 #include "windowutil/PictureBox.h"
+#include "windowutil/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <cerrno>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace tintora;
 using namespace tintora::test;
@@ -29,6 +33,7 @@ class tst_MainOptions : public QObject
     void storedRedAbove255();
     void alwaysOnTopOff();
     void toggledTopWithSavingOffLeavesFile();
+    void exitSaveWritesTheFileOnce();
 
   private:
     std::unique_ptr<MainWindowFixture> fx;
@@ -231,6 +236,85 @@ void tst_MainOptions::toggledTopWithSavingOffLeavesFile()
     QVERIFY(!w->mnuOptionsAlwaysOnTop->isChecked());
     w->close();
     QCOMPARE(fx->readIni(), before);
+}
+
+namespace
+{
+
+// Counts how often a file in a folder is written or replaced, as the kernel
+// reports it.
+class FileWrites
+{
+  public:
+    FileWrites(const QString &folder, const QString &name) : name_(QFile::encodeName(name))
+    {
+        fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ >= 0 && ::inotify_add_watch(fd_, QFile::encodeName(folder).constData(),
+                                            IN_MOVED_TO | IN_CLOSE_WRITE) < 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~FileWrites()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool ok() const { return fd_ >= 0; }
+    // Replacements (a rename onto the name) and writes in place since the last call.
+    int count()
+    {
+        int writes = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+            if (got <= 0)
+                return writes;
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0 && name_ == event->name)
+                    ++writes;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+  private:
+    int fd_ = -1;
+    QByteArray name_;
+};
+
+} // namespace
+
+void tst_MainOptions::exitSaveWritesTheFileOnce()
+{
+    fx->writeIni("[Options]\nColorRed=1\nColorGreen=2\nColorBlue=3\nHexNotation=VB\n");
+    frmMain *w = fx->open();
+    QVERIFY(w->FirstPaintDone());
+    SetColor(w, 254, 12, 40);
+    w->mnuOptionsHexNotationHTML->trigger();
+    FileWrites writes(fx->dir.path(), QStringLiteral("tintora.INI"));
+    QVERIFY(writes.ok());
+    w->close();
+    QCOMPARE(fx->exits, 1);
+    // Six keys, one replacement: a kill during the save leaves no mix of old
+    // and new.
+    QCOMPARE(writes.count(), 1);
+    const QByteArray ini = fx->readIni();
+    for (const char *line : {"ColorRed=254\n", "ColorGreen=12\n", "ColorBlue=40\n", "HexNotation=HTML\n",
+                             "AlwaysOnTop=1\n", "WinMain="})
+        QVERIFY2(ini.contains(line), line);
+    QCOMPARE(fx->reports.size(), 0);
+
+    // The menu command writes its one key at once, in one write too.
+    fx->window.reset();
+    ResetOptionCaches();
+    w = fx->open();
+    QVERIFY(w->FirstPaintDone());
+    writes.count();
+    w->mnuOptionsSaveSettingsOnExit->trigger();
+    QCOMPARE(writes.count(), 1);
+    QVERIFY(fx->readIni().contains("SaveSettings=0\n"));
 }
 
 QTEST_MAIN(tst_MainOptions)
