@@ -3,8 +3,11 @@ JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
 BENCH_BUILD := build-release
+# What fuzz/build.sh and fuzz/run.sh make.
+FUZZ_BUILD := build-fuzz
+FUZZ_OUT := fuzz-out
 
-.PHONY: all deps configure build run test test-asan bench fuzz endurance clean
+.PHONY: all deps configure build run test test-asan bench fuzz endurance format clean
 
 all: build
 
@@ -45,5 +48,9 @@ endurance: deps
 	cmake --build $(ASAN_BUILD) -j$(JOBS) --target tintora
 	bench/endurance $(ASAN_BUILD)/tintora
 
+# Formats every C++ file; `make test` fails on one that is not formatted.
+format: deps
+	scripts/format
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(FUZZ_OUT)
