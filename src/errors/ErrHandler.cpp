@@ -9,17 +9,17 @@
 namespace tintora
 {
 
-namespace
-{
-
-void StderrPresenter(const QString &caption, const QString &prompt)
+void StderrReportPresenter(const QString &caption, const QString &prompt)
 {
     std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(prompt));
 }
 
+namespace
+{
+
 ReportPresenter &Presenter()
 {
-    static ReportPresenter presenter = StderrPresenter;
+    static ReportPresenter presenter = StderrReportPresenter;
     return presenter;
 }
 
@@ -40,7 +40,7 @@ QString &Caption()
 ReportPresenter SetReportPresenter(ReportPresenter presenter)
 {
     ReportPresenter old = Presenter();
-    Presenter() = presenter ? std::move(presenter) : ReportPresenter(StderrPresenter);
+    Presenter() = presenter ? std::move(presenter) : ReportPresenter(StderrReportPresenter);
     return old;
 }
 

@@ -266,10 +266,18 @@ main_type_hex()
     timeout 10 xdotool key Return >>"$E2E_OUT_DIR/tools.log" 2>&1 || e2e_fail "cannot press Enter"
 }
 
-# main_assert_no_reports: fails when the program reported a failure in its log.
+# main_reports: the failure reports the program wrote to its log (each one is
+# written to stderr as its box opens), one a line; nothing when there were
+# none. Reports from ErrHandler and from its fallback box alike.
+main_reports()
+{
+    grep -aE 'Err Number: |^Error Handler Error: ' "$E2E_OUT_DIR/app.log" 2>/dev/null | tr -d '\r'
+}
+
+# main_assert_no_reports: fails when the program reported a failure.
 main_assert_no_reports()
 {
-    if grep -q 'Err Number' "$E2E_OUT_DIR/app.log" 2>/dev/null; then
-        e2e_fail "the program reported a failure: $(grep -m1 -A3 'Err Number' "$E2E_OUT_DIR/app.log" | tr '\n' ' ')"
-    fi
+    local reports
+    reports=$(main_reports)
+    [[ -z $reports ]] || e2e_fail "the program reported a failure: $(head -n1 <<<"$reports")"
 }
