@@ -133,6 +133,37 @@ win_focus()
     timeout 10 xdotool windowactivate --sync "$1" >>"$E2E_OUT_DIR/tools.log" 2>&1 || e2e_fail "cannot activate window $1"
 }
 
+# win_watch_start: from now on records every window the window manager takes
+# on (each change of the root's _NET_CLIENT_LIST); win_watch_stop ends that
+# and prints the ids, one a line as 0x..., of the windows that joined the
+# list meanwhile, however briefly they stayed.
+win_watch_start()
+{
+    local i
+    WIN_WATCH_LOG=$E2E_OUT_DIR/clients.log
+    : >"$WIN_WATCH_LOG"
+    e2e_spawn clients xprop -root -spy _NET_CLIENT_LIST
+    WIN_WATCH_PID=$E2E_LAST_PID
+    # xprop prints the list once as it starts: from then on it watches.
+    for ((i = 0; i < 100; i++)); do
+        [[ -s $WIN_WATCH_LOG ]] && return 0
+        sleep 0.05
+    done
+    e2e_fail "xprop did not start watching the window list"
+}
+
+win_watch_stop()
+{
+    local first
+    # Time for the window manager's last change to reach the watcher.
+    timeout 5 xprop -root _NET_CLIENT_LIST >/dev/null 2>&1
+    sleep 0.2
+    _e2e_stop "$WIN_WATCH_PID"
+    _e2e_untrack "$WIN_WATCH_PID"
+    first=$(head -n1 "$WIN_WATCH_LOG" | grep -oE '0x[0-9a-f]+' | sort -u)
+    grep -oE '0x[0-9a-f]+' "$WIN_WATCH_LOG" | sort -u | comm -13 <(printf '%s\n' "$first") -
+}
+
 # win_wait_gone <title> [secs]: waits until no visible window has the title.
 win_wait_gone()
 {

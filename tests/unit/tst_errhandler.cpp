@@ -160,7 +160,9 @@ void tst_ErrHandler::guardReportsAndKeepsResult()
     QVERIFY(shown_[0].prompt.contains(QStringLiteral("\"Overflow\"")));
     QVERIFY(shown_[0].prompt.contains(QStringLiteral("Err Number: 6  Err Line: 0")));
 
+    // A body that runs to its end reports nothing and keeps what it set.
     QVERIFY(Guard("INI", "IniPrivateReadInt", [&] { result = 8; }));
+    QCOMPARE(result, 8);
     QCOMPARE(shown_.size(), 1);
 }
 
@@ -189,8 +191,12 @@ void tst_ErrHandler::nestedGuardsReportEach()
     });
     QCOMPARE(shown_.size(), 2);
     QVERIFY(shown_[0].prompt.contains(QStringLiteral("Procedure: IniPrivateReadStr")));
+    QVERIFY(shown_[0].prompt.contains(QStringLiteral("Err Number: 75 ")));
     QVERIFY(shown_[1].prompt.contains(QStringLiteral("Procedure: IniPrivateReadInt")));
     QVERIFY(shown_[1].prompt.contains(QStringLiteral("Err Number: 13 ")));
+    // Each body kept what it had set before its failure: the inner one its
+    // emptied result, the outer one what it set after the inner report.
+    QCOMPARE(inner, QString());
     QCOMPARE(outer, 0);
 }
 

@@ -310,17 +310,21 @@ void tst_ColorEntry::complement_data()
 {
     QTest::addColumn<QColor>("from");
     QTest::addColumn<QColor>("to");
-    QTest::newRow("black") << QColor(0, 0, 0) << QColor(255, 255, 255);
-    QTest::newRow("white") << QColor(255, 255, 255) << QColor(0, 0, 0);
-    QTest::newRow("red") << QColor(255, 0, 0) << QColor(0, 255, 255);
-    QTest::newRow("orange") << QColor(255, 128, 0) << QColor(0, 127, 255);
-    QTest::newRow("mid grey") << QColor(128, 128, 128) << QColor(127, 127, 127);
+    QTest::addColumn<int>("ramp");
+    QTest::newRow("black") << QColor(0, 0, 0) << QColor(255, 255, 255) << 767;
+    QTest::newRow("white") << QColor(255, 255, 255) << QColor(0, 0, 0) << 0;
+    QTest::newRow("red") << QColor(255, 0, 0) << QColor(0, 255, 255) << 767;
+    QTest::newRow("cyan") << QColor(0, 255, 255) << QColor(255, 0, 0) << 255;
+    QTest::newRow("blue") << QColor(0, 0, 255) << QColor(255, 255, 0) << 511;
+    QTest::newRow("orange") << QColor(255, 128, 0) << QColor(0, 127, 255) << 767;
+    QTest::newRow("mid grey") << QColor(128, 128, 128) << QColor(127, 127, 127) << 639;
 }
 
 void tst_ColorEntry::complement()
 {
     QFETCH(QColor, from);
     QFETCH(QColor, to);
+    QFETCH(int, ramp);
     w->mnuOptionsHexNotationHTML->trigger();
     SetColor(w, from.red(), from.green(), from.blue());
     w->mnuViewComplementaryColors->trigger();
@@ -337,7 +341,7 @@ void tst_ColorEntry::complement()
     QCOMPARE(SelectedColorHexText, hex);
     QCOMPARE(SelectedColorRGBText, rgb);
     QCOMPARE(NearestSolidColorRGBText, rgb);
-    QCOMPARE(w->hsbHex->value(), int(to.blue() ? 512 + to.blue() : to.green() ? 256 + to.green() : to.red()));
+    QCOMPARE(w->hsbHex->value(), ramp);
 }
 
 void tst_ColorEntry::complementTwiceGivesColourBack()
