@@ -1,0 +1,3 @@
+tintora_add_test(NAME tst_colorvalue LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_colorvalue.cpp LIBS tintora_color)
+tintora_add_test(NAME tst_hexramp LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hexramp.cpp LIBS tintora_color)
+tintora_add_test(NAME tst_nearestsolid LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nearestsolid.cpp LIBS tintora_color)
