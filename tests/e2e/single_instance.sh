@@ -11,8 +11,7 @@ first=$APP_PID
 win=$(e2e_wait_window Tintora 20)
 
 # Minimised, then woken by a second start.
-xdotool windowminimize --sync "$win"
-xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || e2e_fail "the window did not minimise"
+win_minimize "$win"
 # Every window taken on while the second instance lives is one it showed.
 win_watch_start
 start=$(date +%s%N)
@@ -24,14 +23,9 @@ shown=$(win_watch_stop)
 [[ -z $shown ]] || e2e_fail "the second instance showed a window: $(tr '\n' ' ' <<<"$shown")"
 e2e_assert_eq 0 "$E2E_EXIT_STATUS" "exit status of the second instance"
 [[ $elapsed -lt 2000 ]] || e2e_fail "the second instance took $elapsed ms"
-for _ in $(seq 30); do
-    xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || break
-    sleep 0.1
-done
-xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN && e2e_fail "the first window was not restored"
-active=$(xdotool getactivewindow)
-e2e_assert_eq "$win" "$active" "active window after the second start"
-e2e_assert_eq 1 "$(xdotool search --onlyvisible --name '^Tintora$' | wc -l)" "visible Tintora windows"
+win_wait_state "$win" _NET_WM_STATE_HIDDEN no 3
+e2e_assert_eq "$win" "$(win_active)" "active window after the second start"
+e2e_assert_eq 1 "$(win_count Tintora)" "visible Tintora windows"
 
 # A first instance that does not answer: the second still ends, within 2 s.
 kill -STOP "$first"
@@ -49,11 +43,11 @@ e2e_wait_exit "$first" 5 || e2e_fail "the first instance did not die"
 ls "$XDG_RUNTIME_DIR"/tintora.* >/dev/null 2>&1 || e2e_fail "no lock or socket was left to test with"
 e2e_launch
 third=$APP_PID
-win=$(e2e_wait_window Tintora 20)
-sleep 0.5
-kill -0 "$third" 2>/dev/null || e2e_fail "the start after a crash ended"
+e2e_wait_window Tintora 20 >/dev/null
+e2e_wait_exit "$third" 1 && e2e_fail "the start after a crash ended (status $E2E_EXIT_STATUS)"
 # The socket is the user's alone.
 sock=$(ls "$XDG_RUNTIME_DIR"/tintora.socket)
 [[ $(stat -c %U "$sock") == "$(id -un)" ]] || e2e_fail "the socket belongs to someone else"
 [[ $(stat -c %a "$XDG_RUNTIME_DIR") == 700 ]] || e2e_fail "the runtime folder is open to others"
+main_assert_no_reports
 echo "e2e_single_instance: passed"

@@ -91,21 +91,46 @@ win_move()
 
 win_state() { timeout 10 xprop -id "$1" _NET_WM_STATE 2>>"$E2E_OUT_DIR/tools.log"; }
 
-# win_wait_above <win> yes|no [secs]: waits until the window manager has the
-# window in (yes) or out of (no) the always-on-top band.
-win_wait_above()
+# win_wait_state <win> <state> yes|no [secs]: waits until the window's
+# _NET_WM_STATE holds (yes) or lacks (no) the state, e.g. _NET_WM_STATE_HIDDEN.
+win_wait_state()
 {
-    local want=$2 secs=${3:-10} i state=
+    local want=$3 secs=${4:-10} i state=
     for ((i = 0; i < secs * 10; i++)); do
         state=$(win_state "$1")
-        if [[ $state == *_NET_WM_STATE_ABOVE* ]]; then
+        if [[ $state == *"$2"* ]]; then
             [[ $want == yes ]] && return 0
         else
             [[ $want == no ]] && return 0
         fi
         sleep 0.1
     done
-    e2e_fail "window $1: expected always-on-top '$want', _NET_WM_STATE reads '$state'"
+    e2e_fail "window $1: expected $2 '$want', _NET_WM_STATE reads '$state'"
+}
+
+# win_wait_above <win> yes|no [secs]: waits until the window manager has the
+# window in (yes) or out of (no) the always-on-top band.
+win_wait_above() { win_wait_state "$1" _NET_WM_STATE_ABOVE "$2" "${3:-10}"; }
+
+# win_minimize <win>: minimises the window and waits until it is hidden.
+win_minimize()
+{
+    timeout 10 xdotool windowminimize --sync "$1" >>"$E2E_OUT_DIR/tools.log" 2>&1 ||
+        e2e_fail "cannot minimise window $1"
+    win_wait_state "$1" _NET_WM_STATE_HIDDEN yes
+}
+
+# win_active: the id of the active window.
+win_active()
+{
+    timeout 10 xdotool getactivewindow 2>>"$E2E_OUT_DIR/tools.log" || e2e_fail "no active window"
+}
+
+# win_count <title>: how many visible windows have exactly that title.
+win_count()
+{
+    timeout 5 xdotool search --onlyvisible --name "^$(_e2e_regex_escape "$1")\$" 2>>"$E2E_OUT_DIR/tools.log" |
+        wc -l
 }
 
 # win_assert_viewable <win> <what>
@@ -122,6 +147,20 @@ win_click()
         e2e_fail "cannot move the mouse to $2,$3 of window $1"
     sleep 0.2
     timeout 10 xdotool click "${4:-1}" >>"$E2E_OUT_DIR/tools.log" 2>&1 || e2e_fail "cannot click at $2,$3 of window $1"
+}
+
+# screen_click <x> <y>: a real mouse click at a point of the screen, e.g. on
+# a window manager's frame.
+screen_click()
+{
+    timeout 10 xdotool mousemove "$1" "$2" click 1 >>"$E2E_OUT_DIR/tools.log" 2>&1 ||
+        e2e_fail "cannot click the screen at $1,$2"
+}
+
+# win_type <text>: types into the focused window, key by key.
+win_type()
+{
+    timeout 30 xdotool type --delay 50 "$1" >>"$E2E_OUT_DIR/tools.log" 2>&1 || e2e_fail "cannot type '$1'"
 }
 
 # win_keys <key>...: keys with time for menus to open between them.
