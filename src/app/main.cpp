@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/AppMain.h"
 #include "app/TintoraApplication.h"
 #include "mainwindow/frmMain.h"
 #include "windowutil/AppIcon.h"

@@ -25,7 +25,6 @@ void StderrReportPresenter(const QString &caption, const QString &prompt);
 
 // The application title that captions every report.
 void SetReportCaption(const QString &caption);
-QString ReportCaption();
 
 // The common failure report of every guarded procedure.
 void ErrHandler(const QString &module, const QString &procedure, qint16 number, const QString &text,

@@ -190,7 +190,7 @@ bool IniFormPositionLoad(PositionedWindow &window, const QString &fileName, cons
         const qsizetype first = record.indexOf(kRecordSeparator);
         const qsizetype second = first < 0 ? -1 : record.indexOf(kRecordSeparator, first + 2);
         if (second < 0)
-            throw Failure(err::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
+            throw Failure::invalidCall();
         const qint16 left = IniTextToInt(record.left(first));
         const qint16 top = IniTextToInt(record.mid(first + 2, second - first - 2));
 

@@ -114,7 +114,7 @@ void FormFloatOnDesktop(QWidget *window, bool on)
 {
     Guard("FRMS", "FormFloatOnDesktop", [&] {
         if (!window)
-            throw Failure(err::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
+            throw Failure::invalidCall();
         SetWindowTopmost(window, on);
     });
 }
@@ -161,7 +161,7 @@ void FormControl3d(QWidget *window, QWidget *control, qint16 style, QPainter &pa
 {
     Guard("FRMS", "FormControl3d", [&] {
         if (!window || !control)
-            throw Failure(err::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
+            throw Failure::invalidCall();
         if (!control->isVisible() || !window->isVisible())
             return;
         const double tppX = TwipsPerPixelX();

@@ -5,9 +5,12 @@
 #include "support/ReportRecorder.h"
 
 #include <QTest>
+#include <functional>
 #include <stdexcept>
 
 using namespace tintora;
+
+Q_DECLARE_METATYPE(std::function<void()>)
 
 class tst_ErrHandler : public QObject
 {
@@ -25,6 +28,8 @@ class tst_ErrHandler : public QObject
     void handlerFailureShowsOnlyFallback();
     void guardReportsAndKeepsResult();
     void guardMapsStandardExceptions();
+    void exceptionAsFailure_data();
+    void exceptionAsFailure();
     void nestedGuardsReportEach();
 
   private:
@@ -163,6 +168,36 @@ void tst_ErrHandler::guardMapsStandardExceptions()
     QVERIFY(shown_[0].prompt.contains(QStringLiteral("Err Number: 7 ")));
     QVERIFY(shown_[1].prompt.contains(QStringLiteral("\"disk on fire\"")));
     QVERIFY(shown_[2].prompt.contains(QStringLiteral("Err Number: 5 ")));
+}
+
+void tst_ErrHandler::exceptionAsFailure_data()
+{
+    QTest::addColumn<std::function<void()>>("raise");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("our failure, in full") << std::function<void()>([] { throw Failure(70000, "Far out"); })
+                                          << 70000 << "Far out";
+    QTest::newRow("out of memory") << std::function<void()>([] { throw std::bad_alloc(); }) << 7
+                                   << "Out of memory";
+    QTest::newRow("standard exception") << std::function<void()>([] { throw std::runtime_error("disk on fire"); })
+                                        << 5 << "disk on fire";
+    QTest::newRow("anything else") << std::function<void()>([] { throw 42; }) << 5
+                                   << "Invalid procedure call or argument";
+}
+
+void tst_ErrHandler::exceptionAsFailure()
+{
+    QFETCH(std::function<void()>, raise);
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    try {
+        raise();
+        QFAIL("nothing was thrown");
+    } catch (...) {
+        const Failure failure = CurrentExceptionFailure();
+        QCOMPARE(failure.number(), number);
+        QCOMPARE(failure.text(), text);
+    }
 }
 
 void tst_ErrHandler::nestedGuardsReportEach()

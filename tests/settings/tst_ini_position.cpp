@@ -42,7 +42,7 @@ class FakeWindow : public PositionedWindow
     void Move(double l, double t, double w, double h) override
     {
         if (moveThrows)
-            throw Failure(err::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
+            throw Failure::invalidCall();
         ++moves;
         left = l;
         top = t;

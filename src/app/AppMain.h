@@ -12,7 +12,4 @@ bool Main(frmMain &window);
 // The one way out: closes every other loaded window, then ends the program.
 void AppExit();
 
-// Whether AppExit has run.
-bool AppExiting();
-
 } // namespace tintora

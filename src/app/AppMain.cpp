@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/AppMain.h"
 
 #include "errors/Guard.h"
 #include "mainwindow/frmMain.h"
@@ -11,24 +11,9 @@
 namespace tintora
 {
 
-namespace
-{
-
-bool g_exiting = false;
-
-} // namespace
-
-bool AppExiting()
-{
-    return g_exiting;
-}
-
 void AppExit()
 {
-    Guard("TINTORA", "AppExit", [] {
-        g_exiting = true;
-        FormUnload(1);
-    });
+    Guard("TINTORA", "AppExit", [] { FormUnload(1); });
     // Leaving the event loop lets the application object go down in order,
     // which hands the clipboard to a clipboard manager where one runs.
     QCoreApplication::exit(0);
