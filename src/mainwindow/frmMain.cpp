@@ -1,6 +1,5 @@
 #include "mainwindow/frmMain.h"
 
-#include "mainwindow/BoxText.h"
 #include "mainwindow/MainSurface.h"
 #include "windowutil/Fonts.h"
 #include "windowutil/Twips.h"

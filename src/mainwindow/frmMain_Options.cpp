@@ -1,9 +1,9 @@
 // Load, resize and unload: the options are applied when the window opens and
 // saved when it closes.
-#include "mainwindow/BoxText.h"
 #include "mainwindow/WindowPosition.h"
 #include "mainwindow/frmMain.h"
 
+#include "color/ComponentText.h"
 #include "settings/INI.h"
 #include "settings/Options.h"
 #include "windowutil/FRMS.h"

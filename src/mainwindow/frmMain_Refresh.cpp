@@ -12,6 +12,7 @@
 #include "windowutil/Caption.h"
 #include "windowutil/ClickLabel.h"
 #include "windowutil/FRMS.h"
+#include "windowutil/PackedColor.h"
 #include "windowutil/PictureBox.h"
 
 #include <QAction>

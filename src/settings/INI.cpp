@@ -14,7 +14,6 @@ namespace
 {
 
 constexpr qint32 kReadBufferSize = 192;
-constexpr qint16 kSizable = 2;
 const QString kRecordSeparator = QStringLiteral(", ");
 
 QString &SystemDirectory()
@@ -200,7 +199,7 @@ bool IniFormPositionLoad(PositionedWindow &window, const QString &fileName, cons
         IgnoringFailures([&] { width = double(WholeTwips(window.Width())); });
         IgnoringFailures([&] { height = double(WholeTwips(window.Height())); });
         bool sizable = false;
-        IgnoringFailures([&] { sizable = window.BorderStyle() == kSizable; });
+        IgnoringFailures([&] { sizable = window.BorderStyle() == PositionedWindow::kSizable; });
         if (sizable) {
             // A missing or unreadable size keeps the present one.
             const qsizetype third = record.indexOf(kRecordSeparator, second + 2);

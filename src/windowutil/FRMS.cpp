@@ -99,8 +99,7 @@ void FormCenterOnScreen(QWidget *window)
     const QPoint at = CenteredPositionTwips(PixelsToTwipsX(screen->geometry().width()),
                                             PixelsToTwipsY(screen->geometry().height()),
                                             PixelsToTwipsX(frame.width()), PixelsToTwipsY(frame.height()));
-    PlaceFrame(window, screen->geometry().topLeft() + QPoint(int(std::lround(at.x() / TwipsPerPixelX())),
-                                                             int(std::lround(at.y() / TwipsPerPixelY()))));
+    PlaceFrame(window, screen->geometry().topLeft() + QPoint(TwipsToPixelsX(at.x()), TwipsToPixelsY(at.y())));
 }
 
 QPoint CenteredPositionTwips(double screenWidth, double screenHeight, double windowWidth, double windowHeight)
@@ -167,8 +166,8 @@ void FormControl3d(QWidget *window, QWidget *control, qint16 style, QPainter &pa
         const double tppX = TwipsPerPixelX();
         const double tppY = TwipsPerPixelY();
         const QRect g = control->geometry();
-        const double left = g.x() * tppX, top = g.y() * tppY;
-        const double width = g.width() * tppX, height = g.height() * tppY;
+        const double left = PixelsToTwipsX(g.x()), top = PixelsToTwipsY(g.y());
+        const double width = PixelsToTwipsX(g.width()), height = PixelsToTwipsY(g.height());
         const qint16 lx = ToInt16(left - tppX);
         const qint16 ty = ToInt16(top - tppY);
         const qint16 rx = ToInt16(left + width);

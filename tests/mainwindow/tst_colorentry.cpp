@@ -1,7 +1,6 @@
 // Number boxes, the hex entry box, the ramp, Reset and the complement.
 #include "support/MainWindowTest.h"
 
-#include "mainwindow/BoxText.h"
 #include "mainwindow/CopyTexts.h"
 #include "windowutil/ClickLabel.h"
 #include "windowutil/PictureBox.h"

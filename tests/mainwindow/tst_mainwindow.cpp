@@ -2,12 +2,12 @@
 #include "support/MainWindowTest.h"
 
 #include "errors/Failure.h"
-#include "mainwindow/BoxText.h"
 #include "mainwindow/CopyTexts.h"
 #include "windowing/Display.h"
 #include "windowutil/Twips.h"
 #include "windowutil/Caption.h"
 #include "windowutil/ClickLabel.h"
+#include "windowutil/PackedColor.h"
 #include "windowutil/PictureBox.h"
 
 #include <QMenu>

@@ -13,8 +13,8 @@ using namespace tintora;
 namespace
 {
 
-constexpr qint16 kFixed = 1;
-constexpr qint16 kSizable = 2;
+constexpr qint16 kFixed = PositionedWindow::kFixedSingle;
+constexpr qint16 kSizable = PositionedWindow::kSizable;
 
 // A window on a 1024 x 768 screen at 15 twips per pixel.
 class FakeWindow : public PositionedWindow

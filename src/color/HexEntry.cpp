@@ -1,4 +1,4 @@
-#include "mainwindow/HexEntry.h"
+#include "color/HexEntry.h"
 
 namespace tintora
 {
