@@ -1,13 +1,13 @@
 #include "mainwindow/frmMain.h"
 
 #include "mainwindow/MainSurface.h"
-#include "windowutil/Fonts.h"
-#include "windowutil/Twips.h"
-#include "windowutil/Caption.h"
+#include "windowutil/CaptionLabel.h"
 #include "windowutil/ClickLabel.h"
 #include "windowutil/FRMS.h"
+#include "windowutil/Fonts.h"
 #include "windowutil/GrowToText.h"
 #include "windowutil/PictureBox.h"
+#include "windowutil/Twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,14 +28,14 @@ QString NearestSolidColorRGBText;
 namespace
 {
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
+CaptionLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new CaptionLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(ClassicFont(8.25, false));
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetCaption(label, caption);
+    label->setCaption(caption);
     PlaceTwips(label, l, t, w, h);
     GrowToText(label);
     return label;
@@ -48,7 +48,7 @@ ClickLabel *MakeValueLabel(QWidget *parent, const char *name, const QString &cap
     label->setObjectName(QLatin1String(name));
     label->setFont(ClassicFont(8.25, false));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetCaption(label, caption);
+    label->setCaption(caption);
     PlaceTwips(label, l, t, w, h);
     return label;
 }

@@ -17,6 +17,7 @@ class QScrollBar;
 namespace tintora
 {
 
+class CaptionLabel;
 class ClickLabel;
 class PictureBox;
 class MainSurface;
@@ -41,12 +42,12 @@ class frmMain : public QMainWindow
     NumberBox *txtRGB(int i) const { return txtRGB_[size_t(i - 1)]; }
     QScrollBar *hsbHex = nullptr;
     QLineEdit *txtHex = nullptr;
-    QLabel *lblRed = nullptr;
-    QLabel *lblGrn = nullptr;
-    QLabel *lblBlu = nullptr;
-    QLabel *lblHex = nullptr;
-    QLabel *lblSelectedColor = nullptr;
-    QLabel *lblNearestSolidColor = nullptr;
+    CaptionLabel *lblRed = nullptr;
+    CaptionLabel *lblGrn = nullptr;
+    CaptionLabel *lblBlu = nullptr;
+    CaptionLabel *lblHex = nullptr;
+    CaptionLabel *lblSelectedColor = nullptr;
+    CaptionLabel *lblNearestSolidColor = nullptr;
     PictureBox *picSelectedColor = nullptr;
     PictureBox *picNearestSolidColor = nullptr;
     ClickLabel *lblSelectedColorHex = nullptr;

@@ -4,11 +4,11 @@
 #include "errors/Failure.h"
 #include "mainwindow/CopyTexts.h"
 #include "windowing/Display.h"
-#include "windowutil/Twips.h"
-#include "windowutil/Caption.h"
+#include "windowutil/CaptionLabel.h"
 #include "windowutil/ClickLabel.h"
 #include "windowutil/PackedColor.h"
 #include "windowutil/PictureBox.h"
+#include "windowutil/Twips.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -190,7 +190,7 @@ void tst_MainWindow::refreshOrange()
     QCOMPARE(w->picNearestSolidColor->backColor(), QColor(255, 128, 0));
     QCOMPARE(w->txtHex->text(), entry);
     QCOMPARE(w->lblSelectedColorHex->text(), shown);
-    QCOMPARE(Caption(w->lblSelectedColorHex), caption);
+    QCOMPARE(w->lblSelectedColorHex->caption(), caption);
     QCOMPARE(w->lblSelectedColorRGB->text(), QStringLiteral("RGB = 255, 128, 0"));
     QCOMPARE(w->lblNearestSolidColorHex->text(), shown);
     QCOMPARE(w->lblNearestSolidColorRGB->text(), QStringLiteral("RGB = 255, 128, 0"));

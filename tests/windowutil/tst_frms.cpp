@@ -1,8 +1,8 @@
 // The window utilities: centring, unloading in order, captions, topmost.
-#include "windowing/WindowManager.h"
-#include "windowutil/Caption.h"
-#include "windowutil/FRMS.h"
 #include "support/ReportRecorder.h"
+#include "windowing/WindowManager.h"
+#include "windowutil/CaptionLabel.h"
+#include "windowutil/FRMS.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -121,10 +121,10 @@ void tst_Frms::captionText()
     QFETCH(QString, caption);
     QFETCH(QString, shown);
     QCOMPARE(CaptionDisplayText(caption), shown);
-    QLabel label;
-    SetCaption(&label, caption);
+    CaptionLabel label;
+    label.setCaption(caption);
     QCOMPARE(label.text(), shown);
-    QCOMPARE(Caption(&label), caption);
+    QCOMPARE(label.caption(), caption);
 }
 
 void tst_Frms::floatTwiceStaysTopmost()
