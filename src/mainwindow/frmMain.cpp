@@ -188,7 +188,7 @@ MainSurface::MainSurface(frmMain *owner) : QWidget(owner), owner_(owner) {}
 void MainSurface::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QPixmap picture = owner_->property("backgroundPicture").value<QPixmap>();
+    const QPixmap picture = FormBackgroundPicture(owner_);
     if (!picture.isNull())
         painter.drawPixmap(0, 0, picture);
     owner_->Form_Paint(painter);

@@ -114,11 +114,11 @@ void frmMain::mnuOptionsSaveSettingsOnExit_Click()
 void frmMain::closeEvent(QCloseEvent *event)
 {
     // Closing is under way once; FormUnload reads the same mark.
-    if (property("unloading").toBool()) {
+    if (FormUnloading(this)) {
         event->accept();
         return;
     }
-    setProperty("unloading", true);
+    SetFormUnloading(this, true);
     Form_Unload();
     event->accept();
 }

@@ -26,6 +26,10 @@ namespace tintora
 namespace
 {
 
+// The window's own properties that FRMS keeps for it.
+constexpr char kBackgroundPictureProperty[] = "backgroundPicture";
+constexpr char kUnloadingProperty[] = "unloading";
+
 std::vector<QPointer<QWidget>> &LoadedForms()
 {
     static std::vector<QPointer<QWidget>> forms;
@@ -82,8 +86,13 @@ void FormBackground(QWidget *window)
     QPixmap picture;
     if (!picture.load(path, "BMP"))
         return;
-    window->setProperty("backgroundPicture", picture);
+    window->setProperty(kBackgroundPictureProperty, picture);
     window->update();
+}
+
+QPixmap FormBackgroundPicture(const QWidget *window)
+{
+    return window ? window->property(kBackgroundPictureProperty).value<QPixmap>() : QPixmap();
 }
 
 void FormCenterOnScreen(QWidget *window)
@@ -149,7 +158,7 @@ void FormUnload(qint16 mode)
         const auto forms = LoadedForms();
         for (qint16 i = qint16(forms.size() - 1); i >= 0; --i) {
             QWidget *form = forms[size_t(i)];
-            if (!form || form->property("unloading").toBool())
+            if (!form || FormUnloading(form))
                 continue;
             form->close();
         }
@@ -192,6 +201,17 @@ void RegisterLoadedForm(QWidget *window)
 {
     PruneLoadedForms();
     LoadedForms().emplace_back(window);
+}
+
+void SetFormUnloading(QWidget *window, bool unloading)
+{
+    if (window)
+        window->setProperty(kUnloadingProperty, unloading);
+}
+
+bool FormUnloading(const QWidget *window)
+{
+    return window && window->property(kUnloadingProperty).toBool();
 }
 
 } // namespace tintora

@@ -87,10 +87,10 @@ void tst_Frms::unloadMostRecentFirst()
     }
     RegisterLoadedForm(&about);
     // A window already closing is not closed twice.
-    main.setProperty("unloading", true);
+    SetFormUnloading(&main, true);
     FormUnload(1);
     QCOMPARE(g_closed, QStringList({"about", "palette"}));
-    main.setProperty("unloading", false);
+    SetFormUnloading(&main, false);
     g_closed.clear();
     FormUnload(1);
     QCOMPARE(g_closed, QStringList({"about", "palette", "main"}));
