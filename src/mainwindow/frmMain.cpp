@@ -1,6 +1,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "mainwindow/MainSurface.h"
+#include "windowutil/AddControl.h"
 #include "windowutil/CaptionLabel.h"
 #include "windowutil/ClickLabel.h"
 #include "windowutil/FRMS.h"
@@ -30,13 +31,11 @@ namespace
 
 CaptionLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
 {
-    auto *label = new CaptionLabel(parent);
-    label->setObjectName(QLatin1String(name));
+    auto *label = AddControl<CaptionLabel>(parent, QLatin1String(name), l, t, w, h);
     label->setFont(ClassicFont(8.25, false));
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setCaption(caption);
-    PlaceTwips(label, l, t, w, h);
     GrowToText(label);
     return label;
 }
@@ -44,34 +43,28 @@ CaptionLabel *MakeLabel(QWidget *parent, const char *name, const QString &captio
 ClickLabel *MakeValueLabel(QWidget *parent, const char *name, const QString &caption, int l, int t, int w,
                            int h)
 {
-    auto *label = new ClickLabel(parent);
-    label->setObjectName(QLatin1String(name));
+    auto *label = AddControl<ClickLabel>(parent, QLatin1String(name), l, t, w, h);
     label->setFont(ClassicFont(8.25, false));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setCaption(caption);
-    PlaceTwips(label, l, t, w, h);
     return label;
 }
 
 QScrollBar *MakeScrollBar(QWidget *parent, const QString &name, int max, int l, int t, int w, int h)
 {
-    auto *bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setObjectName(name);
+    auto *bar = AddControl<QScrollBar>(parent, name, l, t, w, h, Qt::Horizontal);
     bar->setRange(0, max);
     bar->setSingleStep(1);
     bar->setPageStep(16);
     bar->setFocusPolicy(Qt::StrongFocus);
-    PlaceTwips(bar, l, t, w, h);
     return bar;
 }
 
 template <class Box> Box *MakeTextBox(QWidget *parent, const QString &name, int l, int t, int w, int h)
 {
-    auto *box = new Box(parent);
-    box->setObjectName(name);
+    auto *box = AddControl<Box>(parent, name, l, t, w, h);
     box->setFont(ClassicFont(8.25, true));
     box->setTextMargins(0, 0, 0, 0);
-    PlaceTwips(box, l, t, w, h);
     return box;
 }
 
@@ -146,14 +139,11 @@ void frmMain::BuildControls()
         MakeLabel(s, "lblSelectedColor", QStringLiteral("Selected Color:"), 240, 1920, 1095, 255);
     lblNearestSolidColor =
         MakeLabel(s, "lblNearestSolidColor", QStringLiteral("Nearest Solid Color:"), 2520, 1920, 1455, 240);
-    picSelectedColor = new PictureBox(s);
-    picSelectedColor->setObjectName(QStringLiteral("picSelectedColor"));
+    picSelectedColor = AddControl<PictureBox>(s, QStringLiteral("picSelectedColor"), 240, 2160, 1935, 615);
     picSelectedColor->setToolTip(QStringLiteral("Selected Color Swatch (click to copy)"));
-    PlaceTwips(picSelectedColor, 240, 2160, 1935, 615);
-    picNearestSolidColor = new PictureBox(s);
-    picNearestSolidColor->setObjectName(QStringLiteral("picNearestSolidColor"));
+    picNearestSolidColor =
+        AddControl<PictureBox>(s, QStringLiteral("picNearestSolidColor"), 2520, 2160, 1935, 615);
     picNearestSolidColor->setToolTip(QStringLiteral("Nearest Solid Color Swatch (click to copy)"));
-    PlaceTwips(picNearestSolidColor, 2520, 2160, 1935, 615);
     lblSelectedColorHex =
         MakeValueLabel(s, "lblSelectedColorHex", QStringLiteral("Hex"), 240, 2880, 1935, 255);
     lblSelectedColorRGB =
