@@ -27,7 +27,7 @@ bool Main(frmMain &window)
             return;
         const QFileInfo exe(QCoreApplication::applicationFilePath());
         IniFilePath = ComputeIniFilePath(exe.absolutePath(), exe.completeBaseName());
-        window.Show();
+        window.LoadAndShow();
         running = true;
     });
     if (!ok || !running) {

@@ -93,7 +93,7 @@ frmMain::~frmMain() = default;
 
 void frmMain::BuildControls()
 {
-    surface_ = new MainSurface(this);
+    surface_ = new MainSurface(this, [this](QPainter &painter) { Form_Paint(painter); });
     surface_->setObjectName(QStringLiteral("surface"));
     setCentralWidget(surface_);
     QWidget *s = surface_;
@@ -173,7 +173,10 @@ void frmMain::BuildControls()
     connect(lblNearestSolidColorRGB, &ClickLabel::clicked, this, &frmMain::lblNearestSolidColorRGB_Click);
 }
 
-MainSurface::MainSurface(frmMain *owner) : QWidget(owner), owner_(owner) {}
+MainSurface::MainSurface(QWidget *owner, PaintHandler paint)
+    : QWidget(owner), owner_(owner), paint_(std::move(paint))
+{
+}
 
 void MainSurface::paintEvent(QPaintEvent *)
 {
@@ -181,7 +184,8 @@ void MainSurface::paintEvent(QPaintEvent *)
     const QPixmap picture = FormBackgroundPicture(owner_);
     if (!picture.isNull())
         painter.drawPixmap(0, 0, picture);
-    owner_->Form_Paint(painter);
+    if (paint_)
+        paint_(painter);
 }
 
 } // namespace tintora

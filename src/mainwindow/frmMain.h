@@ -12,6 +12,7 @@ class QActionGroup;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPainter;
 class QScrollBar;
 
 namespace tintora
@@ -32,14 +33,93 @@ class frmMain : public QMainWindow
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // Runs the load handling, then shows the window.
-    void Show();
+    // Runs the load handling (stored position, colour, options), then shows
+    // the window. This is how the window opens: Qt's own show() alone would
+    // skip the load.
+    void LoadAndShow();
 
     // What closing the window ends in; the program's exit path by default.
     static void SetExitHandler(std::function<void()> handler);
 
+    // The colour: the component scroll bars and their number boxes, 1 = red,
+    // 2 = green, 3 = blue. Every other control is found by its object name.
     QScrollBar *hsbRGB(int i) const { return hsbRGB_[size_t(i - 1)]; }
     NumberBox *txtRGB(int i) const { return txtRGB_[size_t(i - 1)]; }
+
+    // The refresh: rewrites everything the window shows from the component
+    // scroll bars. Also what every direct refresh (Reset, the complement, a
+    // notation command) runs.
+    void DoColorRGB();
+
+    // The ready flag: false until the load ends and while a refresh runs.
+    bool refreshEnabled() const { return RefreshEnabled; }
+
+    // Whether the first paint has run the first refresh.
+    bool FirstPaintDone() const { return firstPaintDone_; }
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+  private slots:
+    void Form_Load();
+    void Form_Resize();
+    void Form_Unload();
+    void Form_Paint(QPainter &painter);
+
+    // Entry handlers.
+    void hsbRGB_Change(int index);
+    void hsbHex_Change();
+    void txtRGB_Change(int index);
+    void txtRGB_GotFocus(int index);
+    void txtRGB_LostFocus(int index);
+    void txtHex_GotFocus();
+    void txtHex_Enter();
+
+    // Menu commands.
+    void mnuFileExit_Click();
+    void mnuEditReset_Click();
+    void mnuEditCopySelectedColorSwatch_Click();
+    void mnuEditCopySelectedColorHexValue_Click();
+    void mnuEditCopySelectedColorRGBValues_Click();
+    void mnuEditCopyNearestSolidColorSwatch_Click();
+    void mnuEditCopyNearestSolidHexValue_Click();
+    void mnuEditCopyNearestSolidRGBColor_Click();
+    void mnuViewPalette48Colors_Click();
+    void mnuViewPalette125Colors_Click();
+    void mnuViewComplementaryColors_Click();
+    void mnuViewDisplayProperties_Click();
+    void mnuOptionsAlwaysOnTop_Click();
+    void mnuOptionsSaveSettingsOnExit_Click();
+    void mnuOptionsHexNotationHTML_Click();
+    void mnuOptionsHexNotationVisualBasic_Click();
+    void mnuOptionsHexNotationNone_Click();
+    void mnuHelpAbout_Click();
+
+    // Control clicks that copy.
+    void picSelectedColor_Click();
+    void picNearestSolidColor_Click();
+    void lblSelectedColorHex_Click();
+    void lblSelectedColorRGB_Click();
+    void lblNearestSolidColorHex_Click();
+    void lblNearestSolidColorRGB_Click();
+
+  private:
+    HexNotation CurrentNotation() const;
+    void DoColorHex();
+    void BuildControls();
+    void BuildMenu();
+    void SetNotationChecks(QAction *chosen);
+    // Runs a modal dialog with the topmost band left while it is open.
+    void RunModal(class QDialog &dialog);
+    bool FilterNumberBoxKey(class QKeyEvent *event);
+    bool FilterHexBoxKey(class QKeyEvent *event);
+    // Writes a number box as a user would: its change handling runs even
+    // when the text stays the same, so the scroll bar always follows.
+    void WriteNumberBox(int index, const QString &text);
+
     QScrollBar *hsbHex = nullptr;
     QLineEdit *txtHex = nullptr;
     CaptionLabel *lblRed = nullptr;
@@ -84,76 +164,7 @@ class frmMain : public QMainWindow
     QMenu *mnuHelp = nullptr;
     QAction *mnuHelpAbout = nullptr;
 
-    // The ready flag: false until the load ends and while a refresh runs.
     bool RefreshEnabled = false;
-
-    HexNotation CurrentNotation() const;
-
-    void DoColorRGB();
-    void DoColorHex();
-
-    void Form_Load();
-    void Form_Resize();
-    void Form_Unload();
-    void Form_Paint(QPainter &painter);
-
-    // Entry handlers.
-    void hsbRGB_Change(int index);
-    void hsbHex_Change();
-    void txtRGB_Change(int index);
-    void txtRGB_GotFocus(int index);
-    void txtRGB_LostFocus(int index);
-    void txtHex_GotFocus();
-    void txtHex_Enter();
-
-    // Menu commands.
-    void mnuFileExit_Click();
-    void mnuEditReset_Click();
-    void mnuEditCopySelectedColorSwatch_Click();
-    void mnuEditCopySelectedColorHexValue_Click();
-    void mnuEditCopySelectedColorRGBValues_Click();
-    void mnuEditCopyNearestSolidColorSwatch_Click();
-    void mnuEditCopyNearestSolidHexValue_Click();
-    void mnuEditCopyNearestSolidRGBColor_Click();
-    void mnuViewPalette48Colors_Click();
-    void mnuViewPalette125Colors_Click();
-    void mnuViewComplementaryColors_Click();
-    void mnuViewDisplayProperties_Click();
-    void mnuOptionsAlwaysOnTop_Click();
-    void mnuOptionsSaveSettingsOnExit_Click();
-    void mnuOptionsHexNotationHTML_Click();
-    void mnuOptionsHexNotationVisualBasic_Click();
-    void mnuOptionsHexNotationNone_Click();
-    void mnuHelpAbout_Click();
-
-    // Control clicks that copy.
-    void picSelectedColor_Click();
-    void picNearestSolidColor_Click();
-    void lblSelectedColorHex_Click();
-    void lblSelectedColorRGB_Click();
-    void lblNearestSolidColorHex_Click();
-    void lblNearestSolidColorRGB_Click();
-
-    // Whether the first paint has run the first refresh.
-    bool FirstPaintDone() const { return firstPaintDone_; }
-
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-  private:
-    void BuildControls();
-    void BuildMenu();
-    void SetNotationChecks(QAction *chosen);
-    // Runs a modal dialog with the topmost band left while it is open.
-    void RunModal(class QDialog &dialog);
-    bool FilterNumberBoxKey(class QKeyEvent *event);
-    bool FilterHexBoxKey(class QKeyEvent *event);
-    // Writes a number box as a user would: its change handling runs even
-    // when the text stays the same, so the scroll bar always follows.
-    void WriteNumberBox(int index, const QString &text);
 
     MainSurface *surface_ = nullptr;
     std::array<QScrollBar *, 3> hsbRGB_{};

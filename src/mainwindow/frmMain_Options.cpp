@@ -33,7 +33,7 @@ void frmMain::SetExitHandler(std::function<void()> handler)
     ExitHandler() = std::move(handler);
 }
 
-void frmMain::Show()
+void frmMain::LoadAndShow()
 {
     Form_Load();
     show();

@@ -25,7 +25,7 @@ void ClearAndType(QLineEdit *box, const QString &keys)
 
 QColor Swatch(const frmMain *w)
 {
-    return w->picSelectedColor->backColor();
+    return Find<PictureBox>(w, "picSelectedColor")->backColor();
 }
 
 } // namespace
@@ -86,7 +86,8 @@ void tst_ColorEntry::numberBoxTyping()
         QCOMPARE(w->hsbRGB(i)->value(), value);
     }
     QCOMPARE(Swatch(w), QColor(value, value, value));
-    QCOMPARE(w->lblSelectedColorRGB->text(), QStringLiteral("RGB = %1, %1, %1").arg(value));
+    QCOMPARE(Find<ClickLabel>(w, "lblSelectedColorRGB")->text(),
+             QStringLiteral("RGB = %1, %1, %1").arg(value));
 }
 
 void tst_ColorEntry::clearingRedBox()
@@ -115,8 +116,8 @@ void tst_ColorEntry::focusSelectsWholeText()
     QTRY_COMPARE(w->txtRGB(3)->selectedText(), QStringLiteral("200"));
     QTest::keyClicks(w->txtRGB(3), QStringLiteral("5"));
     QCOMPARE(w->txtRGB(3)->text(), QStringLiteral("5"));
-    w->txtHex->setFocus(Qt::MouseFocusReason);
-    QTRY_COMPARE(w->txtHex->selectedText(), w->txtHex->text());
+    Find<QLineEdit>(w, "txtHex")->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(Find<QLineEdit>(w, "txtHex")->selectedText(), Find<QLineEdit>(w, "txtHex")->text());
 }
 
 void tst_ColorEntry::pasteAndDropKeepDigitsOnly()
@@ -184,40 +185,40 @@ void tst_ColorEntry::hexEnter()
     QFETCH(QColor, color);
     QFETCH(QString, after);
     if (notation == QStringLiteral("HTML"))
-        w->mnuOptionsHexNotationHTML->trigger();
+        Item(w, "mnuOptionsHexNotationHTML")->trigger();
     else if (notation == QStringLiteral("VB"))
-        w->mnuOptionsHexNotationVisualBasic->trigger();
+        Item(w, "mnuOptionsHexNotationVisualBasic")->trigger();
     else
-        w->mnuOptionsHexNotationNone->trigger();
+        Item(w, "mnuOptionsHexNotationNone")->trigger();
     SetColor(w, 1, 2, 3);
-    w->txtHex->setFocus();
-    w->txtHex->setText(text); // typed or pasted, the box holds it as it stands
-    QTest::keyClick(w->txtHex, Qt::Key_Return);
+    Find<QLineEdit>(w, "txtHex")->setFocus();
+    Find<QLineEdit>(w, "txtHex")->setText(text); // typed or pasted, the box holds it as it stands
+    QTest::keyClick(Find<QLineEdit>(w, "txtHex"), Qt::Key_Return);
     QCOMPARE(Swatch(w), color);
     QCOMPARE(w->hsbRGB(1)->value(), color.red());
     QCOMPARE(w->hsbRGB(2)->value(), color.green());
     QCOMPARE(w->hsbRGB(3)->value(), color.blue());
-    QCOMPARE(w->txtHex->text(), after);
+    QCOMPARE(Find<QLineEdit>(w, "txtHex")->text(), after);
 }
 
 void tst_ColorEntry::hexKeysBecomeCapitals()
 {
-    w->txtHex->setFocus();
-    w->txtHex->clear();
-    QTest::keyClicks(w->txtHex, QStringLiteral("ab-g#z9F "));
-    QCOMPARE(w->txtHex->text(), QStringLiteral("AB9F"));
-    QTest::keyClick(w->txtHex, Qt::Key_Enter); // the keypad's Enter counts too
+    Find<QLineEdit>(w, "txtHex")->setFocus();
+    Find<QLineEdit>(w, "txtHex")->clear();
+    QTest::keyClicks(Find<QLineEdit>(w, "txtHex"), QStringLiteral("ab-g#z9F "));
+    QCOMPARE(Find<QLineEdit>(w, "txtHex")->text(), QStringLiteral("AB9F"));
+    QTest::keyClick(Find<QLineEdit>(w, "txtHex"), Qt::Key_Enter); // the keypad's Enter counts too
     QCOMPARE(Swatch(w), QColor(0, 0xAB, 0x9F));
 }
 
 void tst_ColorEntry::hexEnterWithoutChangeKeepsDigits()
 {
-    w->mnuOptionsHexNotationHTML->trigger();
+    Item(w, "mnuOptionsHexNotationHTML")->trigger();
     SetColor(w, 255, 128, 0);
-    w->txtHex->setFocus();
-    QTest::keyClick(w->txtHex, Qt::Key_Return);
+    Find<QLineEdit>(w, "txtHex")->setFocus();
+    QTest::keyClick(Find<QLineEdit>(w, "txtHex"), Qt::Key_Return);
     // No component changed, so no refresh: the six digits stay without "#".
-    QCOMPARE(w->txtHex->text(), QStringLiteral("FF8000"));
+    QCOMPARE(Find<QLineEdit>(w, "txtHex")->text(), QStringLiteral("FF8000"));
     QCOMPARE(Swatch(w), QColor(255, 128, 0));
 }
 
@@ -232,17 +233,17 @@ void tst_ColorEntry::rampPicksColours()
                           {511, QColor(255, 255, 0)},  {600, QColor(255, 255, 88)},
                           {768, QColor(255, 255, 255)}};
     for (const Step &s : steps) {
-        w->hsbHex->setValue(s.position);
+        Find<QScrollBar>(w, "hsbHex")->setValue(s.position);
         QCOMPARE(Swatch(w), s.color);
         // The thumb stays where it was put, or on a position of the same colour.
-        QVERIFY2(w->hsbHex->value() == s.position || s.position == 768,
+        QVERIFY2(Find<QScrollBar>(w, "hsbHex")->value() == s.position || s.position == 768,
                  qPrintable(QString::number(s.position)));
     }
-    QCOMPARE(w->hsbHex->value(), 767);
+    QCOMPARE(Find<QScrollBar>(w, "hsbHex")->value(), 767);
     QCOMPARE(w->txtRGB(3)->text(), QStringLiteral("255"));
     // Dragging through the first segment moves only red.
     for (int v = 0; v <= 255; v += 5) {
-        w->hsbHex->setSliderPosition(v);
+        Find<QScrollBar>(w, "hsbHex")->setSliderPosition(v);
         QCOMPARE(w->txtRGB(2)->text(), QStringLiteral("0"));
         QCOMPARE(w->txtRGB(3)->text(), QStringLiteral("0"));
         QCOMPARE(w->txtRGB(1)->text(), QString::number(v));
@@ -251,18 +252,18 @@ void tst_ColorEntry::rampPicksColours()
 
 void tst_ColorEntry::rampLargeStep()
 {
-    w->hsbHex->setValue(100);
-    w->hsbHex->setFocus();
-    QTest::keyClick(w->hsbHex, Qt::Key_PageDown);
-    QCOMPARE(w->hsbHex->value(), 116);
+    Find<QScrollBar>(w, "hsbHex")->setValue(100);
+    Find<QScrollBar>(w, "hsbHex")->setFocus();
+    QTest::keyClick(Find<QScrollBar>(w, "hsbHex"), Qt::Key_PageDown);
+    QCOMPARE(Find<QScrollBar>(w, "hsbHex")->value(), 116);
     QCOMPARE(Swatch(w), QColor(116, 0, 0));
-    QTest::keyClick(w->hsbHex, Qt::Key_PageUp);
-    QCOMPARE(w->hsbHex->value(), 100);
+    QTest::keyClick(Find<QScrollBar>(w, "hsbHex"), Qt::Key_PageUp);
+    QCOMPARE(Find<QScrollBar>(w, "hsbHex")->value(), 100);
 }
 
 void tst_ColorEntry::resetFromTextBoxWithCtrlZ()
 {
-    w->mnuOptionsHexNotationHTML->trigger();
+    Item(w, "mnuOptionsHexNotationHTML")->trigger();
     SetColor(w, 10, 20, 30);
     ClearAndType(w->txtRGB(2), QStringLiteral("99"));
     QCOMPARE(w->hsbRGB(2)->value(), 99);
@@ -272,18 +273,18 @@ void tst_ColorEntry::resetFromTextBoxWithCtrlZ()
         QCOMPARE(w->txtRGB(i)->text(), QStringLiteral("0"));
     }
     QCOMPARE(Swatch(w), QColor(0, 0, 0));
-    QCOMPARE(w->picNearestSolidColor->backColor(), QColor(0, 0, 0));
-    QCOMPARE(w->txtHex->text(), QStringLiteral("#000000"));
-    QCOMPARE(w->hsbHex->value(), 0);
-    QCOMPARE(w->lblSelectedColorHex->text(), QStringLiteral("Hex  = #000000"));
-    QCOMPARE(w->lblNearestSolidColorRGB->text(), QStringLiteral("RGB = 0, 0, 0"));
+    QCOMPARE(Find<PictureBox>(w, "picNearestSolidColor")->backColor(), QColor(0, 0, 0));
+    QCOMPARE(Find<QLineEdit>(w, "txtHex")->text(), QStringLiteral("#000000"));
+    QCOMPARE(Find<QScrollBar>(w, "hsbHex")->value(), 0);
+    QCOMPARE(Find<ClickLabel>(w, "lblSelectedColorHex")->text(), QStringLiteral("Hex  = #000000"));
+    QCOMPARE(Find<ClickLabel>(w, "lblNearestSolidColorRGB")->text(), QStringLiteral("RGB = 0, 0, 0"));
     QCOMPARE(SelectedColorRGBText, QStringLiteral("0, 0, 0"));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtRGB(1)));
     // The same from the hex box, where the box's own undo must not run.
-    w->txtHex->setFocus();
-    QTest::keyClicks(w->txtHex, QStringLiteral("AB"));
-    QTest::keyClick(w->txtHex, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(w->txtHex->text(), QStringLiteral("#000000"));
+    Find<QLineEdit>(w, "txtHex")->setFocus();
+    QTest::keyClicks(Find<QLineEdit>(w, "txtHex"), QStringLiteral("AB"));
+    QTest::keyClick(Find<QLineEdit>(w, "txtHex"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Find<QLineEdit>(w, "txtHex")->text(), QStringLiteral("#000000"));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtRGB(1)));
 }
 
@@ -306,31 +307,31 @@ void tst_ColorEntry::complement()
     QFETCH(QColor, from);
     QFETCH(QColor, to);
     QFETCH(int, ramp);
-    w->mnuOptionsHexNotationHTML->trigger();
+    Item(w, "mnuOptionsHexNotationHTML")->trigger();
     SetColor(w, from.red(), from.green(), from.blue());
-    w->mnuViewComplementaryColors->trigger();
+    Item(w, "mnuViewComplementaryColors")->trigger();
     QCOMPARE(Swatch(w), to);
-    QCOMPARE(w->picNearestSolidColor->backColor(), to);
+    QCOMPARE(Find<PictureBox>(w, "picNearestSolidColor")->backColor(), to);
     QCOMPARE(w->txtRGB(1)->text(), QString::number(to.red()));
     QCOMPARE(w->txtRGB(3)->text(), QString::number(to.blue()));
     const QString hex = to.name(QColor::HexRgb).toUpper();
-    QCOMPARE(w->txtHex->text(), hex);
-    QCOMPARE(w->lblSelectedColorHex->text(), QStringLiteral("Hex  = ") + hex);
-    QCOMPARE(w->lblNearestSolidColorHex->text(), QStringLiteral("Hex  = ") + hex);
+    QCOMPARE(Find<QLineEdit>(w, "txtHex")->text(), hex);
+    QCOMPARE(Find<ClickLabel>(w, "lblSelectedColorHex")->text(), QStringLiteral("Hex  = ") + hex);
+    QCOMPARE(Find<ClickLabel>(w, "lblNearestSolidColorHex")->text(), QStringLiteral("Hex  = ") + hex);
     const QString rgb = QStringLiteral("%1, %2, %3").arg(to.red()).arg(to.green()).arg(to.blue());
-    QCOMPARE(w->lblSelectedColorRGB->text(), QStringLiteral("RGB = ") + rgb);
+    QCOMPARE(Find<ClickLabel>(w, "lblSelectedColorRGB")->text(), QStringLiteral("RGB = ") + rgb);
     QCOMPARE(SelectedColorHexText, hex);
     QCOMPARE(SelectedColorRGBText, rgb);
     QCOMPARE(NearestSolidColorRGBText, rgb);
-    QCOMPARE(w->hsbHex->value(), ramp);
+    QCOMPARE(Find<QScrollBar>(w, "hsbHex")->value(), ramp);
 }
 
 void tst_ColorEntry::complementTwiceGivesColourBack()
 {
     SetColor(w, 255, 128, 0);
-    w->mnuViewComplementaryColors->trigger();
+    Item(w, "mnuViewComplementaryColors")->trigger();
     QCOMPARE(Swatch(w), QColor(0, 127, 255));
-    w->mnuViewComplementaryColors->trigger();
+    Item(w, "mnuViewComplementaryColors")->trigger();
     QCOMPARE(Swatch(w), QColor(255, 128, 0));
 }
 
@@ -339,7 +340,7 @@ void tst_ColorEntry::complementOfEmptiedBox()
     SetColor(w, 0, 40, 0);
     ClearAndType(w->txtRGB(1), QString());
     QCOMPARE(w->txtRGB(1)->text(), QString());
-    w->mnuViewComplementaryColors->trigger();
+    Item(w, "mnuViewComplementaryColors")->trigger();
     QCOMPARE(Swatch(w), QColor(255, 215, 255));
 }
 

@@ -73,26 +73,29 @@ void tst_MainCopy::texts()
     QFETCH(QString, notation);
     QFETCH(QString, hex);
     w->findChild<QAction *>(notation)->trigger();
-    for (ClickLabel *label : {w->lblSelectedColorHex, w->lblNearestSolidColorHex}) {
+    for (ClickLabel *label :
+         {Find<ClickLabel>(w, "lblSelectedColorHex"), Find<ClickLabel>(w, "lblNearestSolidColorHex")}) {
         Click(label);
         QCOMPARE(Clip().text, hex);
         Click(label); // again: the same text, still one ampersand at most
         QCOMPARE(Clip().text, hex);
         QVERIFY(!Clip().formats.contains(QStringLiteral("application/x-qt-image")));
     }
-    for (ClickLabel *label : {w->lblSelectedColorRGB, w->lblNearestSolidColorRGB}) {
+    for (ClickLabel *label :
+         {Find<ClickLabel>(w, "lblSelectedColorRGB"), Find<ClickLabel>(w, "lblNearestSolidColorRGB")}) {
         Click(label);
         QCOMPARE(Clip().text, QStringLiteral("255, 128, 0"));
     }
     // Nothing in the window changed by copying.
-    QCOMPARE(w->picSelectedColor->backColor(), QColor(255, 128, 0));
+    QCOMPARE(Find<PictureBox>(w, "picSelectedColor")->backColor(), QColor(255, 128, 0));
     QCOMPARE(w->txtRGB(2)->text(), QStringLiteral("128"));
 }
 
 void tst_MainCopy::swatches()
 {
-    for (PictureBox *swatch : {w->picSelectedColor, w->picNearestSolidColor}) {
-        Click(w->lblSelectedColorRGB);
+    for (PictureBox *swatch :
+         {Find<PictureBox>(w, "picSelectedColor"), Find<PictureBox>(w, "picNearestSolidColor")}) {
+        Click(Find<ClickLabel>(w, "lblSelectedColorRGB"));
         Click(swatch);
         const Contents c = Clip();
         QVERIFY(!c.image.isNull());
@@ -104,14 +107,14 @@ void tst_MainCopy::swatches()
 
 void tst_MainCopy::clickAndMenuAgree()
 {
-    w->mnuOptionsHexNotationVisualBasic->trigger();
+    Item(w, "mnuOptionsHexNotationVisualBasic")->trigger();
     const std::pair<QWidget *, QAction *> pairs[] = {
-        {w->picSelectedColor, w->mnuEditCopySelectedColorSwatch},
-        {w->lblSelectedColorHex, w->mnuEditCopySelectedColorHexValue},
-        {w->lblSelectedColorRGB, w->mnuEditCopySelectedColorRGBValues},
-        {w->picNearestSolidColor, w->mnuEditCopyNearestSolidColorSwatch},
-        {w->lblNearestSolidColorHex, w->mnuEditCopyNearestSolidHexValue},
-        {w->lblNearestSolidColorRGB, w->mnuEditCopyNearestSolidRGBColor},
+        {Find<PictureBox>(w, "picSelectedColor"), Item(w, "mnuEditCopySelectedColorSwatch")},
+        {Find<ClickLabel>(w, "lblSelectedColorHex"), Item(w, "mnuEditCopySelectedColorHexValue")},
+        {Find<ClickLabel>(w, "lblSelectedColorRGB"), Item(w, "mnuEditCopySelectedColorRGBValues")},
+        {Find<PictureBox>(w, "picNearestSolidColor"), Item(w, "mnuEditCopyNearestSolidColorSwatch")},
+        {Find<ClickLabel>(w, "lblNearestSolidColorHex"), Item(w, "mnuEditCopyNearestSolidHexValue")},
+        {Find<ClickLabel>(w, "lblNearestSolidColorRGB"), Item(w, "mnuEditCopyNearestSolidRGBColor")},
     };
     for (const auto &[control, item] : pairs) {
         QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
@@ -125,8 +128,8 @@ void tst_MainCopy::clickAndMenuAgree()
         QCOMPARE(byMenu.text, byClick.text);
         QCOMPARE(byMenu.image, byClick.image);
     }
-    w->lblSelectedColorHex->setFocus();
-    Click(w->lblSelectedColorHex);
+    Find<ClickLabel>(w, "lblSelectedColorHex")->setFocus();
+    Click(Find<ClickLabel>(w, "lblSelectedColorHex"));
     QCOMPARE(Clip().text, QStringLiteral("&H0080FF"));
 }
 

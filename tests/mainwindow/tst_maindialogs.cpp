@@ -71,7 +71,7 @@ void tst_MainDialogs::topmostLeftWhileOpen()
 {
     QFETCH(QString, item);
     QFETCH(QString, title);
-    QVERIFY(w->mnuOptionsAlwaysOnTop->isChecked());
+    QVERIFY(Item(w, "mnuOptionsAlwaysOnTop")->isChecked());
     QVERIFY(IsWindowTopmost(w));
     for (int opening = 0; opening < 2; ++opening) {
         Seen seen;
@@ -91,14 +91,14 @@ void tst_MainDialogs::topmostLeftWhileOpen()
 
 void tst_MainDialogs::notTopmostMeansNoCalls()
 {
-    w->mnuOptionsAlwaysOnTop->trigger();
+    Item(w, "mnuOptionsAlwaysOnTop")->trigger();
     QVERIFY(!IsWindowTopmost(w));
     bool topmostInside = true;
     WhenDialogOpens([&](QDialog *d) {
         topmostInside = IsWindowTopmost(w);
         d->reject();
     });
-    w->mnuHelpAbout->trigger();
+    Item(w, "mnuHelpAbout")->trigger();
     QVERIFY(!topmostInside);
     QVERIFY(!IsWindowTopmost(w));
 }
@@ -121,10 +121,10 @@ void tst_MainDialogs::paletteHandsBackInOrder()
         QVERIFY(ok && ok->isEnabled());
         ok->click();
     });
-    w->mnuViewPalette48Colors->trigger();
+    Item(w, "mnuViewPalette48Colors")->trigger();
     QCOMPARE(writes, QStringList({"1:255", "2:224", "3:192"}));
-    QCOMPARE(w->picSelectedColor->backColor(), QColor(255, 224, 192));
-    QCOMPARE(w->lblSelectedColorRGB->text(), QStringLiteral("RGB = 255, 224, 192"));
+    QCOMPARE(Find<PictureBox>(w, "picSelectedColor")->backColor(), QColor(255, 224, 192));
+    QCOMPARE(Find<ClickLabel>(w, "lblSelectedColorRGB")->text(), QStringLiteral("RGB = 255, 224, 192"));
 }
 
 void tst_MainDialogs::paletteCancelLeavesColour()
@@ -139,8 +139,8 @@ void tst_MainDialogs::paletteCancelLeavesColour()
         QTest::mouseRelease(picture, Qt::LeftButton, {}, pixel);
         d->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
     });
-    w->mnuViewPalette125Colors->trigger();
-    QCOMPARE(w->picSelectedColor->backColor(), QColor(1, 2, 3));
+    Item(w, "mnuViewPalette125Colors")->trigger();
+    QCOMPARE(Find<PictureBox>(w, "picSelectedColor")->backColor(), QColor(1, 2, 3));
 }
 
 QTEST_MAIN(tst_MainDialogs)

@@ -37,12 +37,12 @@ void tst_MainOptions::firstStartWithoutFile()
 {
     frmMain *w = fx->open();
     QVERIFY(w->FirstPaintDone());
-    QVERIFY(w->mnuOptionsAlwaysOnTop->isChecked());
+    QVERIFY(Item(w, "mnuOptionsAlwaysOnTop")->isChecked());
     QVERIFY(IsWindowTopmost(w));
-    QVERIFY(w->mnuOptionsSaveSettingsOnExit->isChecked());
-    QVERIFY(w->mnuOptionsHexNotationNone->isChecked());
-    QVERIFY(!w->mnuOptionsHexNotationHTML->isChecked());
-    QCOMPARE(w->picSelectedColor->backColor(), QColor(0, 0, 0));
+    QVERIFY(Item(w, "mnuOptionsSaveSettingsOnExit")->isChecked());
+    QVERIFY(Item(w, "mnuOptionsHexNotationNone")->isChecked());
+    QVERIFY(!Item(w, "mnuOptionsHexNotationHTML")->isChecked());
+    QCOMPARE(Find<PictureBox>(w, "picSelectedColor")->backColor(), QColor(0, 0, 0));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect frame = w->frameGeometry();
     QVERIFY2(qAbs(frame.center().x() - screen.center().x()) <= 2, "centred horizontally");
@@ -68,7 +68,7 @@ void tst_MainOptions::saveSettingsOffWritesNothing()
     fx->writeIni(before);
     frmMain *w = fx->open();
     QVERIFY(w->FirstPaintDone());
-    QVERIFY(!w->mnuOptionsSaveSettingsOnExit->isChecked());
+    QVERIFY(!Item(w, "mnuOptionsSaveSettingsOnExit")->isChecked());
     QCOMPARE(w->hsbRGB(1)->value(), 12);
     SetColor(w, 1, 2, 3);
     w->close();
@@ -81,9 +81,9 @@ void tst_MainOptions::switchingSaveOffWritesAtOnce()
     fx->writeIni("[Options]\nColorRed=5\n");
     frmMain *w = fx->open();
     QVERIFY(w->FirstPaintDone());
-    QVERIFY(w->mnuOptionsSaveSettingsOnExit->isChecked());
-    w->mnuOptionsSaveSettingsOnExit->trigger();
-    QVERIFY(!w->mnuOptionsSaveSettingsOnExit->isChecked());
+    QVERIFY(Item(w, "mnuOptionsSaveSettingsOnExit")->isChecked());
+    Item(w, "mnuOptionsSaveSettingsOnExit")->trigger();
+    QVERIFY(!Item(w, "mnuOptionsSaveSettingsOnExit")->isChecked());
     const QByteArray afterSwitch = fx->readIni();
     QVERIFY(afterSwitch.contains("SaveSettings=0"));
     SetColor(w, 9, 9, 9);
@@ -158,8 +158,8 @@ void tst_MainOptions::notations()
     frmMain *w = fx->open();
     QVERIFY(w->FirstPaintDone());
     int marks = 0;
-    for (QAction *a :
-         {w->mnuOptionsHexNotationHTML, w->mnuOptionsHexNotationVisualBasic, w->mnuOptionsHexNotationNone})
+    for (QAction *a : {Item(w, "mnuOptionsHexNotationHTML"), Item(w, "mnuOptionsHexNotationVisualBasic"),
+                       Item(w, "mnuOptionsHexNotationNone")})
         marks += a->isChecked();
     QCOMPARE(marks, 1);
     QVERIFY(w->findChild<QAction *>(checked)->isChecked());
@@ -171,10 +171,15 @@ void tst_MainOptions::boxesWrittenAsPlainNumbers()
 {
     frmMain *w = fx->open();
     QVERIFY(w->FirstPaintDone());
-    w->RefreshEnabled = false;
+    // Texts that leave their bars where they are run no refresh and stay as
+    // written: leading zeros and an emptied box.
+    SetColor(w, 7, 0, 40);
     w->txtRGB(1)->setText(QStringLiteral("007"));
     w->txtRGB(2)->clear();
-    w->txtRGB(3)->setText(QStringLiteral("40"));
+    w->txtRGB(3)->setText(QStringLiteral("040"));
+    QCOMPARE(w->txtRGB(1)->text(), QStringLiteral("007"));
+    QCOMPARE(w->txtRGB(2)->text(), QString());
+    QCOMPARE(w->txtRGB(3)->text(), QStringLiteral("040"));
     w->close();
     QCOMPARE(w->txtRGB(2)->text(), QStringLiteral("0"));
     const QByteArray ini = fx->readIni();
@@ -200,12 +205,12 @@ void tst_MainOptions::alwaysOnTopOff()
     fx->writeIni("[Options]\nAlwaysOnTop=0\n");
     frmMain *w = fx->open();
     QVERIFY(w->FirstPaintDone());
-    QVERIFY(!w->mnuOptionsAlwaysOnTop->isChecked());
+    QVERIFY(!Item(w, "mnuOptionsAlwaysOnTop")->isChecked());
     QVERIFY(!IsWindowTopmost(w));
-    w->mnuOptionsAlwaysOnTop->trigger();
+    Item(w, "mnuOptionsAlwaysOnTop")->trigger();
     QVERIFY(IsWindowTopmost(w));
     QVERIFY(w->isVisible());
-    w->mnuOptionsAlwaysOnTop->trigger();
+    Item(w, "mnuOptionsAlwaysOnTop")->trigger();
     QVERIFY(!IsWindowTopmost(w));
     QVERIFY(w->isVisible());
 }
@@ -216,8 +221,8 @@ void tst_MainOptions::toggledTopWithSavingOffLeavesFile()
     fx->writeIni(before);
     frmMain *w = fx->open();
     QVERIFY(w->FirstPaintDone());
-    w->mnuOptionsAlwaysOnTop->trigger();
-    QVERIFY(!w->mnuOptionsAlwaysOnTop->isChecked());
+    Item(w, "mnuOptionsAlwaysOnTop")->trigger();
+    QVERIFY(!Item(w, "mnuOptionsAlwaysOnTop")->isChecked());
     w->close();
     QCOMPARE(fx->readIni(), before);
 }

@@ -102,8 +102,8 @@ void tst_MainWindow::windowFrame()
              QStringLiteral("Selected Color Swatch (click to copy)"));
     QCOMPARE(w.findChild<QWidget *>("picNearestSolidColor")->toolTip(),
              QStringLiteral("Nearest Solid Color Swatch (click to copy)"));
-    QCOMPARE(w.lblRed->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(w.lblBlu->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(Find<QLabel>(&w, "lblRed")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(Find<QLabel>(&w, "lblBlu")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
 void tst_MainWindow::focusOrder()
@@ -111,8 +111,8 @@ void tst_MainWindow::focusOrder()
     frmMain *w = fx->open();
     QVERIFY(w->FirstPaintDone());
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->hsbRGB(1)));
-    const QList<QWidget *> expected{w->hsbRGB(2), w->hsbRGB(3), w->hsbHex, w->txtRGB(1),
-                                    w->txtRGB(2), w->txtRGB(3), w->txtHex, w->hsbRGB(1)};
+    const QList<QWidget *> expected{w->hsbRGB(2), w->hsbRGB(3), Find<QScrollBar>(w, "hsbHex"), w->txtRGB(1),
+                                    w->txtRGB(2), w->txtRGB(3), Find<QLineEdit>(w, "txtHex"),  w->hsbRGB(1)};
     for (QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), next);
@@ -123,17 +123,19 @@ void tst_MainWindow::firstPaintRunsFirstRefresh()
 {
     fx->writeIni("[Options]\nColorRed=255\nColorGreen=128\nHexNotation=HTML\n");
     auto w = std::make_unique<frmMain>();
-    w->Form_Load();
-    // Loaded but not yet painted: the bars hold the colour, the labels their design captions.
+    w->LoadAndShow();
+    // Loaded and shown but not yet painted, as no event has been handled:
+    // the bars hold the colour, the labels their design captions.
+    QVERIFY(!w->FirstPaintDone());
+    QVERIFY(w->refreshEnabled());
     QCOMPARE(w->hsbRGB(1)->value(), 255);
     QCOMPARE(w->hsbRGB(2)->value(), 128);
-    QCOMPARE(w->lblSelectedColorHex->text(), QStringLiteral("Hex"));
-    QCOMPARE(w->lblNearestSolidColorRGB->text(), QStringLiteral("RGB"));
-    w->show();
+    QCOMPARE(Find<ClickLabel>(w.get(), "lblSelectedColorHex")->text(), QStringLiteral("Hex"));
+    QCOMPARE(Find<ClickLabel>(w.get(), "lblNearestSolidColorRGB")->text(), QStringLiteral("RGB"));
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QTRY_VERIFY(w->FirstPaintDone());
-    QCOMPARE(w->lblSelectedColorHex->text(), QStringLiteral("Hex  = #FF8000"));
-    QCOMPARE(w->txtHex->text(), QStringLiteral("#FF8000"));
+    QCOMPARE(Find<ClickLabel>(w.get(), "lblSelectedColorHex")->text(), QStringLiteral("Hex  = #FF8000"));
+    QCOMPARE(Find<QLineEdit>(w.get(), "txtHex")->text(), QStringLiteral("#FF8000"));
 }
 
 void tst_MainWindow::refreshOrange_data()
@@ -186,15 +188,15 @@ void tst_MainWindow::refreshOrange()
                 white = QColor(box.pixel(x, y)) == QColor(255, 255, 255);
         QVERIFY2(white, "no white digits");
     }
-    QCOMPARE(w->picSelectedColor->backColor(), QColor(255, 128, 0));
-    QCOMPARE(w->picNearestSolidColor->backColor(), QColor(255, 128, 0));
-    QCOMPARE(w->txtHex->text(), entry);
-    QCOMPARE(w->lblSelectedColorHex->text(), shown);
-    QCOMPARE(w->lblSelectedColorHex->caption(), caption);
-    QCOMPARE(w->lblSelectedColorRGB->text(), QStringLiteral("RGB = 255, 128, 0"));
-    QCOMPARE(w->lblNearestSolidColorHex->text(), shown);
-    QCOMPARE(w->lblNearestSolidColorRGB->text(), QStringLiteral("RGB = 255, 128, 0"));
-    QCOMPARE(w->hsbHex->value(), 256 + 128);
+    QCOMPARE(Find<PictureBox>(w, "picSelectedColor")->backColor(), QColor(255, 128, 0));
+    QCOMPARE(Find<PictureBox>(w, "picNearestSolidColor")->backColor(), QColor(255, 128, 0));
+    QCOMPARE(Find<QLineEdit>(w, "txtHex")->text(), entry);
+    QCOMPARE(Find<ClickLabel>(w, "lblSelectedColorHex")->text(), shown);
+    QCOMPARE(Find<ClickLabel>(w, "lblSelectedColorHex")->caption(), caption);
+    QCOMPARE(Find<ClickLabel>(w, "lblSelectedColorRGB")->text(), QStringLiteral("RGB = 255, 128, 0"));
+    QCOMPARE(Find<ClickLabel>(w, "lblNearestSolidColorHex")->text(), shown);
+    QCOMPARE(Find<ClickLabel>(w, "lblNearestSolidColorRGB")->text(), QStringLiteral("RGB = 255, 128, 0"));
+    QCOMPARE(Find<QScrollBar>(w, "hsbHex")->value(), 256 + 128);
     QCOMPARE(SelectedColorHexText, copy);
     QCOMPARE(SelectedColorRGBText, QStringLiteral("255, 128, 0"));
     QCOMPARE(NearestSolidColorHexText, copy);
@@ -219,8 +221,8 @@ void tst_MainWindow::anyBarRefreshesWholeWindow()
     QCOMPARE(w->hsbRGB(bar)->value(), 1);
     QCOMPARE(w->txtRGB(bar)->text(), QStringLiteral("1"));
     const int value = bar == 1 ? 1 : bar == 2 ? 256 : 65536;
-    QCOMPARE(w->picSelectedColor->backColor(), ToQColor(value));
-    QVERIFY(w->lblSelectedColorRGB->text().contains(QStringLiteral("1")));
+    QCOMPARE(Find<PictureBox>(w, "picSelectedColor")->backColor(), ToQColor(value));
+    QVERIFY(Find<ClickLabel>(w, "lblSelectedColorRGB")->text().contains(QStringLiteral("1")));
     QTest::keyClick(w->hsbRGB(bar), Qt::Key_PageDown);
     QCOMPARE(w->hsbRGB(bar)->value(), 17);
     QCOMPARE(w->txtRGB(bar)->text(), QStringLiteral("17"));
@@ -231,21 +233,22 @@ void tst_MainWindow::anyBarRefreshesWholeWindow()
     QTest::keyClick(w->hsbRGB(bar), Qt::Key_PageUp);
     QCOMPARE(w->hsbRGB(bar)->value(), 239);
     QTest::keyClick(w->hsbRGB(bar), Qt::Key_Home);
-    QCOMPARE(w->picSelectedColor->backColor(), QColor(0, 0, 0));
+    QCOMPARE(Find<PictureBox>(w, "picSelectedColor")->backColor(), QColor(0, 0, 0));
 }
 
 void tst_MainWindow::barDoesNothingWhileNotReady()
 {
-    frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
-    w->RefreshEnabled = false;
-    w->hsbRGB(2)->setValue(200);
-    QCOMPARE(w->txtRGB(2)->text(), QStringLiteral("0"));
-    QCOMPARE(w->picSelectedColor->backColor(), QColor(0, 0, 0));
-    // A direct refresh always runs and makes the window ready again.
-    w->DoColorRGB();
-    QVERIFY(w->RefreshEnabled);
-    QCOMPARE(w->txtRGB(2)->text(), QStringLiteral("200"));
+    // Not ready from the window's creation until its load ends.
+    frmMain w;
+    QVERIFY(!w.refreshEnabled());
+    w.hsbRGB(2)->setValue(200);
+    QCOMPARE(w.txtRGB(2)->text(), QStringLiteral("0"));
+    QCOMPARE(Find<QLineEdit>(&w, "txtHex")->text(), QString());
+    // A direct refresh always runs and makes the window ready.
+    w.DoColorRGB();
+    QVERIFY(w.refreshEnabled());
+    QCOMPARE(w.txtRGB(2)->text(), QStringLiteral("200"));
+    QCOMPARE(Find<PictureBox>(&w, "picSelectedColor")->backColor(), QColor(0, 200, 0));
 }
 
 void tst_MainWindow::sunkenBordersAroundScrollBars()
@@ -253,8 +256,9 @@ void tst_MainWindow::sunkenBordersAroundScrollBars()
     frmMain *w = fx->open();
     QVERIFY(w->FirstPaintDone());
     const QImage image = w->centralWidget()->grab().toImage();
-    for (QWidget *bar : {static_cast<QWidget *>(w->hsbRGB(1)), static_cast<QWidget *>(w->hsbRGB(2)),
-                         static_cast<QWidget *>(w->hsbRGB(3)), static_cast<QWidget *>(w->hsbHex)}) {
+    for (QWidget *bar :
+         {static_cast<QWidget *>(w->hsbRGB(1)), static_cast<QWidget *>(w->hsbRGB(2)),
+          static_cast<QWidget *>(w->hsbRGB(3)), static_cast<QWidget *>(Find<QScrollBar>(w, "hsbHex"))}) {
         const QRect g = bar->geometry();
         const int midY = g.center().y(), midX = g.center().x();
         QCOMPARE(QColor(image.pixel(g.left() - 1, midY)), QColor(128, 128, 128));
@@ -279,8 +283,8 @@ void tst_MainWindow::notationCommandsKeepOneCheck()
     frmMain *w = fx->open();
     QVERIFY(w->FirstPaintDone());
     SetColor(w, 255, 128, 0);
-    QList<QAction *> items{w->mnuOptionsHexNotationHTML, w->mnuOptionsHexNotationVisualBasic,
-                           w->mnuOptionsHexNotationNone};
+    QList<QAction *> items{Item(w, "mnuOptionsHexNotationHTML"), Item(w, "mnuOptionsHexNotationVisualBasic"),
+                           Item(w, "mnuOptionsHexNotationNone")};
     const QStringList texts{"#FF8000", "&H0080FF", "FF8000"};
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < 3; ++i) {
@@ -290,13 +294,13 @@ void tst_MainWindow::notationCommandsKeepOneCheck()
                 checked += a->isChecked() ? 1 : 0;
             QCOMPARE(checked, 1);
             QVERIFY(items[i]->isChecked());
-            QCOMPARE(w->txtHex->text(), texts[i]);
+            QCOMPARE(Find<QLineEdit>(w, "txtHex")->text(), texts[i]);
         }
     }
     // The one already checked only refreshes.
-    w->mnuOptionsHexNotationNone->trigger();
-    QVERIFY(w->mnuOptionsHexNotationNone->isChecked());
-    QCOMPARE(w->txtHex->text(), QStringLiteral("FF8000"));
+    Item(w, "mnuOptionsHexNotationNone")->trigger();
+    QVERIFY(Item(w, "mnuOptionsHexNotationNone")->isChecked());
+    QCOMPARE(Find<QLineEdit>(w, "txtHex")->text(), QStringLiteral("FF8000"));
 }
 
 void tst_MainWindow::menuTree_data()
@@ -369,12 +373,12 @@ void tst_MainWindow::nearestSolidOnSixteenBitDisplay()
     });
     frmMain *w = fx->open();
     QVERIFY(w->FirstPaintDone());
-    w->mnuOptionsHexNotationHTML->trigger();
+    Item(w, "mnuOptionsHexNotationHTML")->trigger();
     SetColor(w, 255, 128, 0);
-    QCOMPARE(w->picSelectedColor->backColor(), QColor(255, 128, 0));
-    QCOMPARE(w->picNearestSolidColor->backColor(), QColor(255, 130, 0));
-    QCOMPARE(w->lblNearestSolidColorRGB->text(), QStringLiteral("RGB = 255, 130, 0"));
-    QCOMPARE(w->lblNearestSolidColorHex->text(), QStringLiteral("Hex  = #FF8200"));
+    QCOMPARE(Find<PictureBox>(w, "picSelectedColor")->backColor(), QColor(255, 128, 0));
+    QCOMPARE(Find<PictureBox>(w, "picNearestSolidColor")->backColor(), QColor(255, 130, 0));
+    QCOMPARE(Find<ClickLabel>(w, "lblNearestSolidColorRGB")->text(), QStringLiteral("RGB = 255, 130, 0"));
+    QCOMPARE(Find<ClickLabel>(w, "lblNearestSolidColorHex")->text(), QStringLiteral("Hex  = #FF8200"));
     QCOMPARE(NearestSolidColorHexText, QStringLiteral("#FF8200"));
     QCOMPARE(SelectedColorHexText, QStringLiteral("#FF8000"));
 }
@@ -389,18 +393,18 @@ void tst_MainWindow::failedRefreshIsReportedAndStopsBars()
     QCOMPARE(fx->reports.size(), 1);
     QVERIFY(fx->reports[0].prompt.contains(QStringLiteral("Module: MAIN\r\nProcedure: DoColorRGB")));
     QVERIFY(fx->reports[0].prompt.contains(QStringLiteral("\"No display\"")));
-    QVERIFY(!w->RefreshEnabled);
+    QVERIFY(!w->refreshEnabled());
     // Steps before the failure kept their effect; the hex box was not reached.
-    QCOMPARE(w->picSelectedColor->backColor(), QColor(40, 0, 0));
-    QCOMPARE(w->txtHex->text(), QStringLiteral("000000"));
+    QCOMPARE(Find<PictureBox>(w, "picSelectedColor")->backColor(), QColor(40, 0, 0));
+    QCOMPARE(Find<QLineEdit>(w, "txtHex")->text(), QStringLiteral("000000"));
     // The bars no longer refresh, until a direct refresh runs to its end.
     w->hsbRGB(2)->setValue(50);
     QCOMPARE(fx->reports.size(), 1);
     QCOMPARE(w->txtRGB(2)->text(), QStringLiteral("0"));
     SetDisplayCapsSource({});
-    w->mnuEditReset->trigger();
-    QVERIFY(w->RefreshEnabled);
-    QCOMPARE(w->txtHex->text(), QStringLiteral("000000"));
+    Item(w, "mnuEditReset")->trigger();
+    QVERIFY(w->refreshEnabled());
+    QCOMPARE(Find<QLineEdit>(w, "txtHex")->text(), QStringLiteral("000000"));
     fx->reports.clear();
 }
 

@@ -38,7 +38,7 @@ QByteArray MainWindowFixture::readIni() const
 frmMain *MainWindowFixture::open()
 {
     window = std::make_unique<frmMain>();
-    window->Show();
+    window->LoadAndShow();
     if (QTest::qWaitForWindowExposed(window.get()))
         (void)QTest::qWaitFor([this] { return window->FirstPaintDone(); }, 5000);
     return window.get();

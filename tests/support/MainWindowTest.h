@@ -68,6 +68,22 @@ class MainWindowTest : public QObject
     Open open_;
 };
 
+// A control or menu item of the window by its object name, as qtbase's own
+// dialog tests find theirs. A name the window lacks ends the test program:
+// no test of it can go on.
+template <class T> T *Find(const QObject *window, const char *name)
+{
+    T *found = window->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("the window has no %s named %s", T::staticMetaObject.className(), name);
+    return found;
+}
+
+inline QAction *Item(const QObject *window, const char *name)
+{
+    return Find<QAction>(window, name);
+}
+
 inline void SetColor(frmMain *w, int r, int g, int b)
 {
     w->hsbRGB(1)->setValue(r);
