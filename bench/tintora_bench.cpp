@@ -11,10 +11,10 @@
 #include "mainwindow/frmMain.h"
 #include "palettes/PaletteGrid.h"
 #include "palettes/PaletteTables.h"
-#include "windowutil/Fonts.h"
 #include "settings/INI.h"
 #include "settings/Options.h"
 #include "windowutil/FRMS.h"
+#include "windowutil/Fonts.h"
 
 #include <benchmark/benchmark.h>
 

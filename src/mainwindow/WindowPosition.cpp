@@ -1,7 +1,7 @@
 #include "mainwindow/WindowPosition.h"
 
-#include "windowutil/Twips.h"
 #include "windowing/WindowManager.h"
+#include "windowutil/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -61,7 +61,8 @@ void WidgetPosition::Move(double left, double top, double width, double height)
         // The record holds the outer size; the widget is sized by its client.
         const QMargins frame = FrameMargins(window_);
         const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom());
-        window_->resize(TwipsToPixelsX(width) - frameExtra.width(), TwipsToPixelsY(height) - frameExtra.height());
+        window_->resize(TwipsToPixelsX(width) - frameExtra.width(),
+                        TwipsToPixelsY(height) - frameExtra.height());
     }
     PlaceFrame(window_, at);
 }

@@ -54,8 +54,7 @@ QSize PaletteDialog::ClientSize(const PaletteDescription &description)
 }
 
 PaletteDialog::PaletteDialog(const PaletteDescription &description, QWidget *owner)
-    : FixedToolDialog(owner),
-      m_description(description)
+    : FixedToolDialog(owner), m_description(description)
 {
     setWindowTitle(description.caption);
     setModal(true);

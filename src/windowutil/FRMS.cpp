@@ -4,9 +4,9 @@
 #include "errors/Failure.h"
 #include "errors/Guard.h"
 #include "os/SingleInstance.h"
-#include "windowutil/Twips.h"
 #include "windowing/WindowManager.h"
 #include "windowutil/AppInstance.h"
+#include "windowutil/Twips.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

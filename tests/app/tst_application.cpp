@@ -1,8 +1,8 @@
 // The application object: a failure that escapes an event handler is
 // reported, and the program goes on.
 #include "app/TintoraApplication.h"
-#include "support/ReportRecorder.h"
 #include "errors/Failure.h"
+#include "support/ReportRecorder.h"
 
 #include <QTest>
 #include <QTimer>

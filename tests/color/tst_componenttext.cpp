@@ -43,13 +43,20 @@ void tst_ComponentText::boxDecimalText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("plain") << "40" << "40";
-    QTest::newRow("leading zeros") << "007" << "7";
-    QTest::newRow("zeros only") << "000" << "0";
-    QTest::newRow("blanks around") << " 12 " << "12";
-    QTest::newRow("empty") << "" << "0";
-    QTest::newRow("letters") << "abc" << "0";
-    QTest::newRow("digits then letters") << "12a" << "0";
+    QTest::newRow("plain") << "40"
+                           << "40";
+    QTest::newRow("leading zeros") << "007"
+                                   << "7";
+    QTest::newRow("zeros only") << "000"
+                                << "0";
+    QTest::newRow("blanks around") << " 12 "
+                                   << "12";
+    QTest::newRow("empty") << ""
+                           << "0";
+    QTest::newRow("letters") << "abc"
+                             << "0";
+    QTest::newRow("digits then letters") << "12a"
+                                         << "0";
 }
 
 void tst_ComponentText::boxDecimalText()

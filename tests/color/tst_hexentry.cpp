@@ -38,8 +38,8 @@ void tst_HexEntry::parse_data()
     QTest::newRow("0x dropped") << "0xFF8000" << none << true << 255 << 128 << 0 << "FF8000";
     QTest::newRow("0X in upper case") << "0X0000ab" << html << true << 0 << 0 << 0xAB << "0000AB";
     QTest::newRow("blanks around") << "  12AB  " << html << true << 0 << 0x12 << 0xAB << "0012AB";
-    QTest::newRow("prefix cut before the six") << "#1234567" << html << true << 0x12 << 0x34 << 0x56
-                                               << "123456";
+    QTest::newRow("prefix cut before the six")
+        << "#1234567" << html << true << 0x12 << 0x34 << 0x56 << "123456";
     QTest::newRow("one prefix only") << "#&H12" << html << false << 0 << 0 << 0 << "";
     QTest::newRow("letters beyond F") << "zz12" << html << false << 0 << 0 << 0 << "";
     QTest::newRow("a second #") << "#12#456" << vb << false << 0 << 0 << 0 << "";

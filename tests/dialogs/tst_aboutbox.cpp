@@ -43,9 +43,7 @@ void tst_AboutBox::initTestCase()
     InstallFontSubstitutes();
 }
 
-void tst_AboutBox::cleanupTestCase()
-{
-}
+void tst_AboutBox::cleanupTestCase() {}
 
 void tst_AboutBox::cleanup()
 {

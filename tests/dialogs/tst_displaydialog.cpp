@@ -1,10 +1,10 @@
 #include "dialogs/frmPropertiesDisplay.h"
 #include "errors/Failure.h"
+#include "settings/INI.h"
+#include "support/ReportRecorder.h"
 #include "windowing/Display.h"
 #include "windowutil/Fonts.h"
 #include "windowutil/Twips.h"
-#include "settings/INI.h"
-#include "support/ReportRecorder.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "windowutil/AppIcon.h"
 #include "dialogs/VersionInfo.h"
+#include "windowutil/AppIcon.h"
 
 #include <QImage>
 #include <QSysInfo>

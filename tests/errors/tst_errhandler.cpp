@@ -175,12 +175,12 @@ void tst_ErrHandler::exceptionAsFailure_data()
     QTest::addColumn<std::function<void()>>("raise");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("text");
-    QTest::newRow("our failure, in full") << std::function<void()>([] { throw Failure(70000, "Far out"); })
-                                          << 70000 << "Far out";
+    QTest::newRow("our failure, in full")
+        << std::function<void()>([] { throw Failure(70000, "Far out"); }) << 70000 << "Far out";
     QTest::newRow("out of memory") << std::function<void()>([] { throw std::bad_alloc(); }) << 7
                                    << "Out of memory";
-    QTest::newRow("standard exception") << std::function<void()>([] { throw std::runtime_error("disk on fire"); })
-                                        << 5 << "disk on fire";
+    QTest::newRow("standard exception")
+        << std::function<void()>([] { throw std::runtime_error("disk on fire"); }) << 5 << "disk on fire";
     QTest::newRow("anything else") << std::function<void()>([] { throw 42; }) << 5
                                    << "Invalid procedure call or argument";
 }

@@ -50,7 +50,6 @@ class tst_ColorEntry : public MainWindowTest
     void complement();
     void complementTwiceGivesColourBack();
     void complementOfEmptiedBox();
-
 };
 
 void tst_ColorEntry::numberBoxTyping_data()

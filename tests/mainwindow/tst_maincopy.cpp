@@ -53,7 +53,6 @@ class tst_MainCopy : public MainWindowTest
 
   protected:
     void windowOpened() override { SetColor(w, 255, 128, 0); }
-
 };
 
 void tst_MainCopy::texts_data()

@@ -50,7 +50,6 @@ class tst_MainDialogs : public MainWindowTest
     void notTopmostMeansNoCalls();
     void paletteHandsBackInOrder();
     void paletteCancelLeavesColour();
-
 };
 
 void tst_MainDialogs::topmostLeftWhileOpen_data()

@@ -1,9 +1,9 @@
 // The main window's load and unload: options applied at start and saved at close.
 #include "support/MainWindowTest.h"
 
-#include "windowutil/Twips.h"
 #include "windowing/WindowManager.h"
 #include "windowutil/PictureBox.h"
+#include "windowutil/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,7 +30,6 @@ class tst_MainOptions : public MainWindowTest
     void storedRedAbove255();
     void alwaysOnTopOff();
     void toggledTopWithSavingOffLeavesFile();
-
 };
 
 void tst_MainOptions::firstStartWithoutFile()

@@ -39,7 +39,6 @@ class tst_MainWindow : public MainWindowTest
     void menuTree();
     void nearestSolidOnSixteenBitDisplay();
     void failedRefreshIsReportedAndStopsBars();
-
 };
 
 void tst_MainWindow::controlsAtTheirPlaces_data()

@@ -84,9 +84,7 @@ void tst_IniPosition::init()
     reports_.clear();
 }
 
-void tst_IniPosition::cleanup()
-{
-}
+void tst_IniPosition::cleanup() {}
 
 QString tst_IniPosition::settingsWith(const QByteArray &line)
 {

@@ -55,9 +55,7 @@ void tst_IniRead::init()
     reports_.clear();
 }
 
-void tst_IniRead::cleanup()
-{
-}
+void tst_IniRead::cleanup() {}
 
 QString tst_IniRead::writeFile(const QByteArray &bytes)
 {

@@ -1,7 +1,7 @@
-#include "support/Unprivileged.h"
 #include "settings/INI.h"
 #include "settings/PrivateProfile.h"
 #include "support/ReportRecorder.h"
+#include "support/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,8 +43,6 @@ mode_t ModeOf(const QString &path)
     struct stat st = {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
-
-
 
 } // namespace
 

@@ -1,6 +1,6 @@
-#include "support/Unprivileged.h"
 #include "settings/INI.h"
 #include "settings/Options.h"
+#include "support/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +13,6 @@ using namespace tintora;
 
 namespace
 {
-
-
 
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv

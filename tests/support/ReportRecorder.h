@@ -20,8 +20,9 @@ class ReportRecorder
     };
 
     ReportRecorder()
-        : previous_(SetReportPresenter(
-              [this](const QString &caption, const QString &prompt) { reports_.append({caption, prompt}); }))
+        : previous_(SetReportPresenter([this](const QString &caption, const QString &prompt) {
+              reports_.append({caption, prompt});
+          }))
     {
     }
     ~ReportRecorder() { SetReportPresenter(previous_); }

@@ -77,9 +77,10 @@ void tst_FixedToolDialog::centredOnOwner()
     dialog->open();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const QPoint offset = dialog->frameGeometry().center() - window.frameGeometry().center();
-    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1 pixels right and %2 down of the middle")
-                                                           .arg(offset.x())
-                                                           .arg(offset.y())));
+    QVERIFY2(
+        offset.manhattanLength() <= 2,
+        qPrintable(
+            QStringLiteral("%1 pixels right and %2 down of the middle").arg(offset.x()).arg(offset.y())));
     QVERIFY2(reports_.isEmpty(), qPrintable(reports_.text()));
 }
 

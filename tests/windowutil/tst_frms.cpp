@@ -11,15 +11,17 @@
 
 using namespace tintora;
 
-namespace {
+namespace
+{
 
 QStringList g_closed;
 
-class Form : public QWidget {
-public:
+class Form : public QWidget
+{
+  public:
     explicit Form(const QString &name) { setObjectName(name); }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override
     {
         g_closed << objectName();
@@ -29,9 +31,10 @@ protected:
 
 } // namespace
 
-class tst_Frms : public QObject {
+class tst_Frms : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void centredPosition_data();
     void centredPosition();
     void centringLeavesMinimisedAlone();
@@ -110,10 +113,14 @@ void tst_Frms::captionText_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("double ampersand") << "Hex  = &&H0080FF" << "Hex  = &H0080FF";
-    QTest::newRow("access key") << "&Modify..." << "Modify...";
-    QTest::newRow("plain") << "RGB = 1, 2, 3" << "RGB = 1, 2, 3";
-    QTest::newRow("trailing ampersand") << "a&" << "a&";
+    QTest::newRow("double ampersand") << "Hex  = &&H0080FF"
+                                      << "Hex  = &H0080FF";
+    QTest::newRow("access key") << "&Modify..."
+                                << "Modify...";
+    QTest::newRow("plain") << "RGB = 1, 2, 3"
+                           << "RGB = 1, 2, 3";
+    QTest::newRow("trailing ampersand") << "a&"
+                                        << "a&";
 }
 
 void tst_Frms::captionText()
