@@ -4,8 +4,11 @@ BUILD := build
 ASAN_BUILD := build-asan
 BENCH_BUILD := build-release
 DEB_BUILD := build-deb
+# What fuzz/build.sh and fuzz/run.sh make.
+FUZZ_BUILD := build-fuzz
+FUZZ_OUT := fuzz-out
 
-.PHONY: all deps configure build run test test-asan bench fuzz endurance deb clean
+.PHONY: all deps configure build run test test-asan bench fuzz endurance deb format clean
 
 all: build
 
@@ -51,5 +54,9 @@ endurance: deps
 deb: deps
 	JOBS=$(JOBS) scripts/build-deb $(DEB_BUILD)
 
+# Formats every C++ file; `make test` fails on one that is not formatted.
+format: deps
+	scripts/format
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(DEB_BUILD) $(FUZZ_BUILD) $(FUZZ_OUT)

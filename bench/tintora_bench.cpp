@@ -11,10 +11,10 @@
 #include "mainwindow/frmMain.h"
 #include "palettes/PaletteGrid.h"
 #include "palettes/PaletteTables.h"
-#include "windowutil/Fonts.h"
 #include "settings/INI.h"
 #include "settings/Options.h"
 #include "windowutil/FRMS.h"
+#include "windowutil/Fonts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,7 +68,7 @@ frmMain &Window()
     ResetOptionCaches();
     g_window = new frmMain;
     frmMain::SetExitHandler([] {});
-    g_window->Show();
+    g_window->LoadAndShow();
     QDeadlineTimer deadline(5000);
     while (!g_window->FirstPaintDone() && !deadline.hasExpired())
         Pump();
@@ -96,14 +96,19 @@ struct Rgb {
 // in the ramp position and in the nearest solid colour.
 constexpr Rgb kColors[2] = {{10, 200, 30}, {250, 5, 128}};
 
-// Moves the scroll bars without a refresh, as the load does.
+// Moves the scroll bars without a refresh: their change handling is not
+// even reached.
 void SetColorQuietly(frmMain &w, const Rgb &c)
 {
-    w.RefreshEnabled = false;
-    w.hsbRGB(1)->setValue(c.r);
-    w.hsbRGB(2)->setValue(c.g);
-    w.hsbRGB(3)->setValue(c.b);
-    w.RefreshEnabled = true;
+    for (int i = 1; i <= 3; ++i) {
+        const QSignalBlocker quiet(w.hsbRGB(i));
+        w.hsbRGB(i)->setValue(i == 1 ? c.r : i == 2 ? c.g : c.b);
+    }
+}
+
+QScrollBar *HexRamp(frmMain &w)
+{
+    return w.findChild<QScrollBar *>(QStringLiteral("hsbHex"));
 }
 
 void WarmUp(frmMain &w)
@@ -167,14 +172,14 @@ void BM_RampSweep(benchmark::State &state)
     frmMain &w = Window();
     const int reports = g_reports;
     for (auto _ : state) {
-        if (w.hsbHex->value() == 0) {
-            w.RefreshEnabled = false;
-            w.hsbHex->setValue(768);
-            w.RefreshEnabled = true;
+        if (HexRamp(w)->value() == 0) {
+            const QSignalBlocker quiet(HexRamp(w));
+            HexRamp(w)->setValue(768);
         }
+        QScrollBar *ramp = HexRamp(w);
         const auto t0 = Clock::now();
         for (int v = 0; v <= 768; ++v)
-            w.hsbHex->setValue(v);
+            ramp->setValue(v);
         const auto t1 = Clock::now();
         state.SetIterationTime(Seconds(t0, t1));
         Pump();

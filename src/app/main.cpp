@@ -1,14 +1,14 @@
-#include "app/Main.h"
+#include "app/AppMain.h"
 #include "app/TintoraApplication.h"
 #include "mainwindow/frmMain.h"
-#include "windowutil/AppIcon.h"
-#include "windowutil/Fonts.h"
-#include "windowutil/MessageBox.h"
 #include "os/SingleInstance.h"
 #include "os/TerminationSignals.h"
 #include "windowing/WindowManager.h"
+#include "windowutil/AppIcon.h"
 #include "windowutil/AppInstance.h"
 #include "windowutil/FRMS.h"
+#include "windowutil/Fonts.h"
+#include "windowutil/MessageBox.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,7 @@
 #include "clipboard/SwatchImage.h"
 
 #include "clipboard/ClipboardReplace.h"
+#include "windowutil/PackedColor.h"
 #include "windowutil/Twips.h"
 
 #include <QColor>
@@ -39,7 +40,7 @@ QImage SwatchImage(qint32 color, qreal devicePixelRatio)
                          int(std::lround(logical.height() * ratio)));
 
     QImage image(physical, QImage::Format_RGB32);
-    image.fill(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+    image.fill(ToQColor(color));
     image.setDevicePixelRatio(ratio);
     return image;
 }

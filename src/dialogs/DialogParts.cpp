@@ -1,6 +1,6 @@
 #include "dialogs/DialogParts.h"
 
-#include "windowutil/Twips.h"
+#include "windowutil/AddControl.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -14,13 +14,11 @@ namespace tintora
 QLabel *AddLabel(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
                  int height)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    auto *label = AddControl<QLabel>(parent, QString::fromLatin1(name), left, top, width, height);
     // Values come from files and the X server: never read them as markup.
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setText(text);
-    PlaceTwips(label, left, top, width, height);
     return label;
 }
 

@@ -1,7 +1,7 @@
 #include "dialogs/DisplayDriver.h"
 
-#include "windowing/Display.h"
 #include "settings/INI.h"
+#include "windowing/Display.h"
 
 namespace tintora
 {

@@ -1,12 +1,13 @@
 #include "dialogs/frmAboutApp.h"
 
 #include "dialogs/DialogParts.h"
-#include "windowutil/GrowToText.h"
+#include "dialogs/VersionInfo.h"
 #include "errors/Guard.h"
+#include "windowutil/AddControl.h"
 #include "windowutil/AppIcon.h"
 #include "windowutil/Fonts.h"
+#include "windowutil/GrowToText.h"
 #include "windowutil/Twips.h"
-#include "dialogs/VersionInfo.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -43,10 +44,8 @@ frmAboutApp::frmAboutApp(QWidget *owner) : FixedToolDialog(owner)
     setWindowTitle(QStringLiteral("About"));
     setFont(ClassicFont(8.25, true));
 
-    imgAppIcon = new QLabel(this);
-    imgAppIcon->setObjectName(QStringLiteral("imgAppIcon"));
+    imgAppIcon = AddControl<QLabel>(this, QStringLiteral("imgAppIcon"), 240, 240, 1095, 1095);
     imgAppIcon->setScaledContents(true);
-    PlaceTwips(imgAppIcon, 240, 240, 1095, 1095);
 
     lblTitle = AddLabel(this, "lblTitle", QStringLiteral("title"), 1560, 240, 4335, 495);
     lblTitle->setFont(ClassicFont(18, true));
@@ -65,10 +64,9 @@ frmAboutApp::frmAboutApp(QWidget *owner) : FixedToolDialog(owner)
     GrowToText(lblWarningPrompt);
     lblWarningPrompt->raise();
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK =
+        AddControl<QPushButton>(this, QStringLiteral("cmdOK"), 4560, 2160, 1335, 375, QStringLiteral("OK"));
     cmdOK->setFont(ClassicFont(8.25, false));
-    PlaceTwips(cmdOK, 4560, 2160, 1335, 375);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 

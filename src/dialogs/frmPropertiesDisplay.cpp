@@ -1,13 +1,14 @@
 #include "dialogs/frmPropertiesDisplay.h"
 
 #include "dialogs/DialogParts.h"
-#include "windowutil/GrowToText.h"
 #include "dialogs/DisplayDriver.h"
 #include "dialogs/DisplayTexts.h"
 #include "errors/Guard.h"
-#include "windowing/Display.h"
-#include "windowutil/Fonts.h"
 #include "os/ProcessStart.h"
+#include "windowing/Display.h"
+#include "windowutil/AddControl.h"
+#include "windowutil/Fonts.h"
+#include "windowutil/GrowToText.h"
 #include "windowutil/Twips.h"
 
 #include <QCheckBox>
@@ -26,9 +27,8 @@ frmPropertiesDisplay::frmPropertiesDisplay(QWidget *owner) : FixedToolDialog(own
     setWindowTitle(QStringLiteral("Display Properties"));
     setFont(ClassicFont(8.25, false));
 
-    fraRasterDisplay = new QGroupBox(QStringLiteral("Raster Display"), this);
-    fraRasterDisplay->setObjectName(QStringLiteral("fraRasterDisplay"));
-    PlaceTwips(fraRasterDisplay, 120, 120, 6855, 1935);
+    fraRasterDisplay = AddControl<QGroupBox>(this, QStringLiteral("fraRasterDisplay"), 120, 120, 6855, 1935,
+                                             QStringLiteral("Raster Display"));
     AddLabel(fraRasterDisplay, "lblDriverNamePrompt", QStringLiteral("Driver Name:"), 240, 360, 1125, 255);
     lblDriverName =
         AddLabel(fraRasterDisplay, "lblDriverName", QStringLiteral("lblDriverName"), 1440, 360, 5175, 255);
@@ -55,17 +55,14 @@ frmPropertiesDisplay::frmPropertiesDisplay(QWidget *owner) : FixedToolDialog(own
             GrowToText(prompt);
     }
 
-    fraCapabilities = new QGroupBox(QStringLiteral("Capabilities"), this);
-    fraCapabilities->setObjectName(QStringLiteral("fraCapabilities"));
-    PlaceTwips(fraCapabilities, 120, 2280, 6855, 1815);
-    fraCapabilitiesReadOnly = new QFrame(fraCapabilities);
-    fraCapabilitiesReadOnly->setObjectName(QStringLiteral("fraCapabilitiesReadOnly"));
+    fraCapabilities = AddControl<QGroupBox>(this, QStringLiteral("fraCapabilities"), 120, 2280, 6855, 1815,
+                                            QStringLiteral("Capabilities"));
+    fraCapabilitiesReadOnly =
+        AddControl<QFrame>(fraCapabilities, QStringLiteral("fraCapabilitiesReadOnly"), 240, 240, 6375, 1335);
     fraCapabilitiesReadOnly->setFrameShape(QFrame::NoFrame);
-    PlaceTwips(fraCapabilitiesReadOnly, 240, 240, 6375, 1335);
     for (const CapabilityBox &box : CapabilityBoxes()) {
-        auto *check = new QCheckBox(QString::fromLatin1(box.caption), fraCapabilitiesReadOnly);
-        check->setObjectName(QString::fromLatin1(box.name));
-        PlaceTwips(check, box.left, box.top, box.width, box.height);
+        auto *check = AddControl<QCheckBox>(fraCapabilitiesReadOnly, QString::fromLatin1(box.name), box.left,
+                                            box.top, box.width, box.height, QString::fromLatin1(box.caption));
         GrowToCaption(check);
     }
     // The boxes show the display's state; the user cannot change it. They
@@ -73,12 +70,10 @@ frmPropertiesDisplay::frmPropertiesDisplay(QWidget *owner) : FixedToolDialog(own
     fraCapabilitiesReadOnly->setEnabled(false);
     KeepEnabledLook(fraCapabilitiesReadOnly);
 
-    cmdModify = new QPushButton(QStringLiteral("&Modify..."), this);
-    cmdModify->setObjectName(QStringLiteral("cmdModify"));
-    PlaceTwips(cmdModify, 4200, 4200, 1335, 375);
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    PlaceTwips(cmdClose, 5640, 4200, 1335, 375);
+    cmdModify = AddControl<QPushButton>(this, QStringLiteral("cmdModify"), 4200, 4200, 1335, 375,
+                                        QStringLiteral("&Modify..."));
+    cmdClose = AddControl<QPushButton>(this, QStringLiteral("cmdClose"), 5640, 4200, 1335, 375,
+                                       QStringLiteral("&Close"));
     // Enter presses Close unless another button has the focus; Esc rejects.
     // The dialog opens with the focus there, so Enter never starts anything.
     cmdClose->setDefault(true);

@@ -4,22 +4,21 @@
 #include "errors/Failure.h"
 
 #include <cstdio>
-#include <new>
 
 namespace tintora
 {
 
-namespace
-{
-
-void StderrPresenter(const QString &caption, const QString &prompt)
+void StderrReportPresenter(const QString &caption, const QString &prompt)
 {
     std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(prompt));
 }
 
+namespace
+{
+
 ReportPresenter &Presenter()
 {
-    static ReportPresenter presenter = StderrPresenter;
+    static ReportPresenter presenter = StderrReportPresenter;
     return presenter;
 }
 
@@ -40,7 +39,7 @@ QString &Caption()
 ReportPresenter SetReportPresenter(ReportPresenter presenter)
 {
     ReportPresenter old = Presenter();
-    Presenter() = presenter ? std::move(presenter) : ReportPresenter(StderrPresenter);
+    Presenter() = presenter ? std::move(presenter) : ReportPresenter(StderrReportPresenter);
     return old;
 }
 
@@ -56,11 +55,6 @@ void SetReportCaption(const QString &caption)
     Caption() = caption;
 }
 
-QString ReportCaption()
-{
-    return Caption();
-}
-
 void ErrHandler(const QString &module, const QString &procedure, qint16 number, const QString &text,
                 qint16 line)
 {
@@ -70,18 +64,11 @@ void ErrHandler(const QString &module, const QString &procedure, qint16 number, 
         const QString prompt = BuildErrorReport(module, procedure, number, text, line, Clock()());
         Presenter()(Caption(), prompt);
         return;
-    } catch (const Failure &f) {
-        failNumber = f.number();
-        failMessage = f.text();
-    } catch (const std::bad_alloc &) {
-        failNumber = err::OutOfMemory;
-        failMessage = QStringLiteral("Out of memory");
-    } catch (const std::exception &e) {
-        failNumber = err::InvalidCall;
-        failMessage = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        failNumber = err::InvalidCall;
-        failMessage = QStringLiteral("Invalid procedure call or argument");
+        // The new failure's number is taken in full, not narrowed to 16 bits.
+        const Failure failure = CurrentExceptionFailure();
+        failNumber = failure.number();
+        failMessage = failure.text();
     }
     // A failure while this fallback box is shown is not caught here.
     Presenter()(QStringLiteral("Error Handler Error"), BuildHandlerErrorPrompt(failNumber, failMessage));

@@ -19,9 +19,12 @@ using ReportClock = std::function<QDateTime()>;
 ReportPresenter SetReportPresenter(ReportPresenter presenter);
 ReportClock SetReportClock(ReportClock clock);
 
+// The default presenter: the report on stderr, written at once, where the log
+// of a run keeps it.
+void StderrReportPresenter(const QString &caption, const QString &prompt);
+
 // The application title that captions every report.
 void SetReportCaption(const QString &caption);
-QString ReportCaption();
 
 // The common failure report of every guarded procedure.
 void ErrHandler(const QString &module, const QString &procedure, qint16 number, const QString &text,

@@ -31,6 +31,7 @@ class Failure : public std::exception
     const QString &text() const { return text_; }
     const char *what() const noexcept override { return what_.c_str(); }
 
+    static Failure invalidCall();
     static Failure overflow();
     static Failure typeMismatch();
 
@@ -39,5 +40,11 @@ class Failure : public std::exception
     QString text_;
     std::string what_;
 };
+
+// The exception being handled as a failure (call inside a catch block): our
+// failure as it is, running out of memory as 7, any other exception as 5
+// with its own text. Both the guard and ErrHandler's own fallback report
+// through it.
+Failure CurrentExceptionFailure();
 
 } // namespace tintora

@@ -4,7 +4,6 @@
 #include "errors/Failure.h"
 
 #include <limits>
-#include <new>
 
 namespace tintora
 {
@@ -25,18 +24,8 @@ qint16 ReportNumber(qint32 number)
 
 void ReportCurrentException(const QString &module, const QString &procedure)
 {
-    try {
-        throw;
-    } catch (const Failure &f) {
-        ErrHandler(module, procedure, ReportNumber(f.number()), f.text(), 0);
-    } catch (const std::bad_alloc &) {
-        ErrHandler(module, procedure, err::OutOfMemory, QStringLiteral("Out of memory"), 0);
-    } catch (const std::exception &e) {
-        ErrHandler(module, procedure, err::InvalidCall, QString::fromLocal8Bit(e.what()), 0);
-    } catch (...) {
-        ErrHandler(module, procedure, err::InvalidCall, QStringLiteral("Invalid procedure call or argument"),
-                   0);
-    }
+    const Failure failure = CurrentExceptionFailure();
+    ErrHandler(module, procedure, ReportNumber(failure.number()), failure.text(), 0);
 }
 
 bool Guard(const char *module, const char *procedure, const std::function<void()> &body)

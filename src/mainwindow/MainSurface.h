@@ -1,25 +1,29 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+
+class QPainter;
 
 namespace tintora
 {
 
-class frmMain;
-
 // The main window's client area: it carries the controls and paints the
-// background picture and the scroll bars' sunken borders.
+// window's background picture, then hands the painter to the window's own
+// paint handling (the scroll bars' sunken borders).
 class MainSurface : public QWidget
 {
     Q_OBJECT
   public:
-    explicit MainSurface(frmMain *owner);
+    using PaintHandler = std::function<void(QPainter &painter)>;
+    MainSurface(QWidget *owner, PaintHandler paint);
 
   protected:
     void paintEvent(QPaintEvent *event) override;
 
   private:
-    frmMain *owner_;
+    QWidget *owner_;
+    PaintHandler paint_;
 };
 
 } // namespace tintora

@@ -1,7 +1,7 @@
 #include "mainwindow/WindowPosition.h"
 
-#include "windowutil/Twips.h"
 #include "windowing/WindowManager.h"
+#include "windowutil/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,9 +13,6 @@ namespace tintora
 
 namespace
 {
-
-constexpr qint16 kFixedSingle = 1;
-constexpr qint16 kSizable = 2;
 
 QRect ScreenRect()
 {
@@ -59,13 +56,13 @@ double WidgetPosition::ScreenHeight() const
 
 void WidgetPosition::Move(double left, double top, double width, double height)
 {
-    const QPoint at(int(std::lround(left / TwipsPerPixelX())), int(std::lround(top / TwipsPerPixelY())));
+    const QPoint at(TwipsToPixelsX(left), TwipsToPixelsY(top));
     if (BorderStyle() == kSizable) {
         // The record holds the outer size; the widget is sized by its client.
         const QMargins frame = FrameMargins(window_);
         const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom());
-        window_->resize(int(std::lround(width / TwipsPerPixelX())) - frameExtra.width(),
-                        int(std::lround(height / TwipsPerPixelY())) - frameExtra.height());
+        window_->resize(TwipsToPixelsX(width) - frameExtra.width(),
+                        TwipsToPixelsY(height) - frameExtra.height());
     }
     PlaceFrame(window_, at);
 }

@@ -1,14 +1,14 @@
 #include "mainwindow/frmMain.h"
 
-#include "mainwindow/BoxText.h"
 #include "mainwindow/MainSurface.h"
-#include "windowutil/Fonts.h"
-#include "windowutil/Twips.h"
-#include "windowutil/Caption.h"
+#include "windowutil/AddControl.h"
+#include "windowutil/CaptionLabel.h"
 #include "windowutil/ClickLabel.h"
 #include "windowutil/FRMS.h"
+#include "windowutil/Fonts.h"
 #include "windowutil/GrowToText.h"
 #include "windowutil/PictureBox.h"
+#include "windowutil/Twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,15 +29,13 @@ QString NearestSolidColorRGBText;
 namespace
 {
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
+CaptionLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, int l, int t, int w, int h)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
+    auto *label = AddControl<CaptionLabel>(parent, QLatin1String(name), l, t, w, h);
     label->setFont(ClassicFont(8.25, false));
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetCaption(label, caption);
-    PlaceTwips(label, l, t, w, h);
+    label->setCaption(caption);
     GrowToText(label);
     return label;
 }
@@ -45,34 +43,28 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, int
 ClickLabel *MakeValueLabel(QWidget *parent, const char *name, const QString &caption, int l, int t, int w,
                            int h)
 {
-    auto *label = new ClickLabel(parent);
-    label->setObjectName(QLatin1String(name));
+    auto *label = AddControl<ClickLabel>(parent, QLatin1String(name), l, t, w, h);
     label->setFont(ClassicFont(8.25, false));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetCaption(label, caption);
-    PlaceTwips(label, l, t, w, h);
+    label->setCaption(caption);
     return label;
 }
 
 QScrollBar *MakeScrollBar(QWidget *parent, const QString &name, int max, int l, int t, int w, int h)
 {
-    auto *bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setObjectName(name);
+    auto *bar = AddControl<QScrollBar>(parent, name, l, t, w, h, Qt::Horizontal);
     bar->setRange(0, max);
     bar->setSingleStep(1);
     bar->setPageStep(16);
     bar->setFocusPolicy(Qt::StrongFocus);
-    PlaceTwips(bar, l, t, w, h);
     return bar;
 }
 
 template <class Box> Box *MakeTextBox(QWidget *parent, const QString &name, int l, int t, int w, int h)
 {
-    auto *box = new Box(parent);
-    box->setObjectName(name);
+    auto *box = AddControl<Box>(parent, name, l, t, w, h);
     box->setFont(ClassicFont(8.25, true));
     box->setTextMargins(0, 0, 0, 0);
-    PlaceTwips(box, l, t, w, h);
     return box;
 }
 
@@ -101,7 +93,7 @@ frmMain::~frmMain() = default;
 
 void frmMain::BuildControls()
 {
-    surface_ = new MainSurface(this);
+    surface_ = new MainSurface(this, [this](QPainter &painter) { Form_Paint(painter); });
     surface_->setObjectName(QStringLiteral("surface"));
     setCentralWidget(surface_);
     QWidget *s = surface_;
@@ -147,14 +139,11 @@ void frmMain::BuildControls()
         MakeLabel(s, "lblSelectedColor", QStringLiteral("Selected Color:"), 240, 1920, 1095, 255);
     lblNearestSolidColor =
         MakeLabel(s, "lblNearestSolidColor", QStringLiteral("Nearest Solid Color:"), 2520, 1920, 1455, 240);
-    picSelectedColor = new PictureBox(s);
-    picSelectedColor->setObjectName(QStringLiteral("picSelectedColor"));
+    picSelectedColor = AddControl<PictureBox>(s, QStringLiteral("picSelectedColor"), 240, 2160, 1935, 615);
     picSelectedColor->setToolTip(QStringLiteral("Selected Color Swatch (click to copy)"));
-    PlaceTwips(picSelectedColor, 240, 2160, 1935, 615);
-    picNearestSolidColor = new PictureBox(s);
-    picNearestSolidColor->setObjectName(QStringLiteral("picNearestSolidColor"));
+    picNearestSolidColor =
+        AddControl<PictureBox>(s, QStringLiteral("picNearestSolidColor"), 2520, 2160, 1935, 615);
     picNearestSolidColor->setToolTip(QStringLiteral("Nearest Solid Color Swatch (click to copy)"));
-    PlaceTwips(picNearestSolidColor, 2520, 2160, 1935, 615);
     lblSelectedColorHex =
         MakeValueLabel(s, "lblSelectedColorHex", QStringLiteral("Hex"), 240, 2880, 1935, 255);
     lblSelectedColorRGB =
@@ -184,15 +173,19 @@ void frmMain::BuildControls()
     connect(lblNearestSolidColorRGB, &ClickLabel::clicked, this, &frmMain::lblNearestSolidColorRGB_Click);
 }
 
-MainSurface::MainSurface(frmMain *owner) : QWidget(owner), owner_(owner) {}
+MainSurface::MainSurface(QWidget *owner, PaintHandler paint)
+    : QWidget(owner), owner_(owner), paint_(std::move(paint))
+{
+}
 
 void MainSurface::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QPixmap picture = owner_->property("backgroundPicture").value<QPixmap>();
+    const QPixmap picture = FormBackgroundPicture(owner_);
     if (!picture.isNull())
         painter.drawPixmap(0, 0, picture);
-    owner_->Form_Paint(painter);
+    if (paint_)
+        paint_(painter);
 }
 
 } // namespace tintora

@@ -12,11 +12,13 @@ class QActionGroup;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPainter;
 class QScrollBar;
 
 namespace tintora
 {
 
+class CaptionLabel;
 class ClickLabel;
 class PictureBox;
 class MainSurface;
@@ -31,66 +33,37 @@ class frmMain : public QMainWindow
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // Runs the load handling, then shows the window.
-    void Show();
+    // Runs the load handling (stored position, colour, options), then shows
+    // the window. This is how the window opens: Qt's own show() alone would
+    // skip the load.
+    void LoadAndShow();
 
     // What closing the window ends in; the program's exit path by default.
     static void SetExitHandler(std::function<void()> handler);
 
+    // The colour: the component scroll bars and their number boxes, 1 = red,
+    // 2 = green, 3 = blue. Every other control is found by its object name.
     QScrollBar *hsbRGB(int i) const { return hsbRGB_[size_t(i - 1)]; }
     NumberBox *txtRGB(int i) const { return txtRGB_[size_t(i - 1)]; }
-    QScrollBar *hsbHex = nullptr;
-    QLineEdit *txtHex = nullptr;
-    QLabel *lblRed = nullptr;
-    QLabel *lblGrn = nullptr;
-    QLabel *lblBlu = nullptr;
-    QLabel *lblHex = nullptr;
-    QLabel *lblSelectedColor = nullptr;
-    QLabel *lblNearestSolidColor = nullptr;
-    PictureBox *picSelectedColor = nullptr;
-    PictureBox *picNearestSolidColor = nullptr;
-    ClickLabel *lblSelectedColorHex = nullptr;
-    ClickLabel *lblSelectedColorRGB = nullptr;
-    ClickLabel *lblNearestSolidColorHex = nullptr;
-    ClickLabel *lblNearestSolidColorRGB = nullptr;
 
-    QMenu *mnuFile = nullptr;
-    QAction *mnuFileExit = nullptr;
-    QMenu *mnuEdit = nullptr;
-    QAction *mnuEditReset = nullptr;
-    QMenu *mnuEditCopy = nullptr;
-    QMenu *mnuEditCopySelectedColor = nullptr;
-    QAction *mnuEditCopySelectedColorSwatch = nullptr;
-    QAction *mnuEditCopySelectedColorHexValue = nullptr;
-    QAction *mnuEditCopySelectedColorRGBValues = nullptr;
-    QMenu *mnuEditCopyNearestSolidColor = nullptr;
-    QAction *mnuEditCopyNearestSolidColorSwatch = nullptr;
-    QAction *mnuEditCopyNearestSolidHexValue = nullptr;
-    QAction *mnuEditCopyNearestSolidRGBColor = nullptr;
-    QMenu *mnuView = nullptr;
-    QMenu *mnuViewPalette = nullptr;
-    QAction *mnuViewPalette48Colors = nullptr;
-    QAction *mnuViewPalette125Colors = nullptr;
-    QAction *mnuViewComplementaryColors = nullptr;
-    QAction *mnuViewDisplayProperties = nullptr;
-    QMenu *mnuOptions = nullptr;
-    QAction *mnuOptionsAlwaysOnTop = nullptr;
-    QAction *mnuOptionsSaveSettingsOnExit = nullptr;
-    QMenu *mnuOptionsHexNotation = nullptr;
-    QAction *mnuOptionsHexNotationHTML = nullptr;
-    QAction *mnuOptionsHexNotationVisualBasic = nullptr;
-    QAction *mnuOptionsHexNotationNone = nullptr;
-    QMenu *mnuHelp = nullptr;
-    QAction *mnuHelpAbout = nullptr;
+    // The refresh: rewrites everything the window shows from the component
+    // scroll bars. Also what every direct refresh (Reset, the complement, a
+    // notation command) runs.
+    void DoColorRGB();
 
     // The ready flag: false until the load ends and while a refresh runs.
-    bool RefreshEnabled = false;
+    bool refreshEnabled() const { return RefreshEnabled; }
 
-    HexNotation CurrentNotation() const;
+    // Whether the first paint has run the first refresh.
+    bool FirstPaintDone() const { return firstPaintDone_; }
 
-    void DoColorRGB();
-    void DoColorHex();
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
+  private slots:
     void Form_Load();
     void Form_Resize();
     void Form_Unload();
@@ -133,16 +106,9 @@ class frmMain : public QMainWindow
     void lblNearestSolidColorHex_Click();
     void lblNearestSolidColorRGB_Click();
 
-    // Whether the first paint has run the first refresh.
-    bool FirstPaintDone() const { return firstPaintDone_; }
-
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
   private:
+    HexNotation CurrentNotation() const;
+    void DoColorHex();
     void BuildControls();
     void BuildMenu();
     void SetNotationChecks(QAction *chosen);
@@ -153,6 +119,52 @@ class frmMain : public QMainWindow
     // Writes a number box as a user would: its change handling runs even
     // when the text stays the same, so the scroll bar always follows.
     void WriteNumberBox(int index, const QString &text);
+
+    QScrollBar *hsbHex = nullptr;
+    QLineEdit *txtHex = nullptr;
+    CaptionLabel *lblRed = nullptr;
+    CaptionLabel *lblGrn = nullptr;
+    CaptionLabel *lblBlu = nullptr;
+    CaptionLabel *lblHex = nullptr;
+    CaptionLabel *lblSelectedColor = nullptr;
+    CaptionLabel *lblNearestSolidColor = nullptr;
+    PictureBox *picSelectedColor = nullptr;
+    PictureBox *picNearestSolidColor = nullptr;
+    ClickLabel *lblSelectedColorHex = nullptr;
+    ClickLabel *lblSelectedColorRGB = nullptr;
+    ClickLabel *lblNearestSolidColorHex = nullptr;
+    ClickLabel *lblNearestSolidColorRGB = nullptr;
+
+    QMenu *mnuFile = nullptr;
+    QAction *mnuFileExit = nullptr;
+    QMenu *mnuEdit = nullptr;
+    QAction *mnuEditReset = nullptr;
+    QMenu *mnuEditCopy = nullptr;
+    QMenu *mnuEditCopySelectedColor = nullptr;
+    QAction *mnuEditCopySelectedColorSwatch = nullptr;
+    QAction *mnuEditCopySelectedColorHexValue = nullptr;
+    QAction *mnuEditCopySelectedColorRGBValues = nullptr;
+    QMenu *mnuEditCopyNearestSolidColor = nullptr;
+    QAction *mnuEditCopyNearestSolidColorSwatch = nullptr;
+    QAction *mnuEditCopyNearestSolidHexValue = nullptr;
+    QAction *mnuEditCopyNearestSolidRGBColor = nullptr;
+    QMenu *mnuView = nullptr;
+    QMenu *mnuViewPalette = nullptr;
+    QAction *mnuViewPalette48Colors = nullptr;
+    QAction *mnuViewPalette125Colors = nullptr;
+    QAction *mnuViewComplementaryColors = nullptr;
+    QAction *mnuViewDisplayProperties = nullptr;
+    QMenu *mnuOptions = nullptr;
+    QAction *mnuOptionsAlwaysOnTop = nullptr;
+    QAction *mnuOptionsSaveSettingsOnExit = nullptr;
+    QMenu *mnuOptionsHexNotation = nullptr;
+    QAction *mnuOptionsHexNotationHTML = nullptr;
+    QAction *mnuOptionsHexNotationVisualBasic = nullptr;
+    QAction *mnuOptionsHexNotationNone = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuHelpAbout = nullptr;
+
+    bool RefreshEnabled = false;
 
     MainSurface *surface_ = nullptr;
     std::array<QScrollBar *, 3> hsbRGB_{};

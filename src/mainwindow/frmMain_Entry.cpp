@@ -1,10 +1,11 @@
 // The entry controls: number boxes, hex entry box, ramp, Reset and the
 // complement.
 #include "mainwindow/BoxText.h"
-#include "mainwindow/HexEntry.h"
 #include "mainwindow/frmMain.h"
 
 #include "color/ColorValue.h"
+#include "color/ComponentText.h"
+#include "color/HexEntry.h"
 #include "color/HexRamp.h"
 
 #include <QKeyEvent>

@@ -1,5 +1,4 @@
 // The menu bar and its commands.
-#include "mainwindow/BoxText.h"
 #include "mainwindow/CopyTexts.h"
 #include "mainwindow/frmMain.h"
 
@@ -10,6 +9,7 @@
 #include "palettes/frmPalette125.h"
 #include "palettes/frmPalette48.h"
 #include "windowutil/FRMS.h"
+#include "windowutil/PackedColor.h"
 #include "windowutil/PictureBox.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 // Load, resize and unload: the options are applied when the window opens and
 // saved when it closes.
-#include "mainwindow/BoxText.h"
 #include "mainwindow/WindowPosition.h"
 #include "mainwindow/frmMain.h"
 
+#include "color/ComponentText.h"
 #include "settings/INI.h"
 #include "settings/Options.h"
 #include "windowutil/FRMS.h"
@@ -33,7 +33,7 @@ void frmMain::SetExitHandler(std::function<void()> handler)
     ExitHandler() = std::move(handler);
 }
 
-void frmMain::Show()
+void frmMain::LoadAndShow()
 {
     Form_Load();
     show();
@@ -117,11 +117,11 @@ void frmMain::mnuOptionsSaveSettingsOnExit_Click()
 void frmMain::closeEvent(QCloseEvent *event)
 {
     // Closing is under way once; FormUnload reads the same mark.
-    if (property("unloading").toBool()) {
+    if (FormUnloading(this)) {
         event->accept();
         return;
     }
-    setProperty("unloading", true);
+    SetFormUnloading(this, true);
     Form_Unload();
     event->accept();
 }

@@ -9,9 +9,10 @@
 #include "color/HexRamp.h"
 #include "errors/Guard.h"
 #include "windowing/Display.h"
-#include "windowutil/Caption.h"
+#include "windowutil/CaptionLabel.h"
 #include "windowutil/ClickLabel.h"
 #include "windowutil/FRMS.h"
+#include "windowutil/PackedColor.h"
 #include "windowutil/PictureBox.h"
 
 #include <QAction>
@@ -53,17 +54,17 @@ void frmMain::DoColorRGB()
         const qint16 g1 = ColorComponent(selected, 2);
         const qint16 b1 = ColorComponent(selected, 3);
         hsbHex->setValue(RampPosition(r1, g1, b1));
-        SetCaption(lblSelectedColorRGB, RgbLabelCaption(r1, g1, b1));
-        SetCaption(lblSelectedColorHex, HexLabelCaption(selected, CurrentNotation()));
-        SelectedColorHexText = HexCopyText(Caption(lblSelectedColorHex));
-        SelectedColorRGBText = RgbCopyText(Caption(lblSelectedColorRGB));
+        lblSelectedColorRGB->setCaption(RgbLabelCaption(r1, g1, b1));
+        lblSelectedColorHex->setCaption(HexLabelCaption(selected, CurrentNotation()));
+        SelectedColorHexText = HexCopyText(lblSelectedColorHex->caption());
+        SelectedColorRGBText = RgbCopyText(lblSelectedColorRGB->caption());
 
         const qint32 nearest = FromQColor(picNearestSolidColor->backColor());
-        SetCaption(lblNearestSolidColorRGB,
-                   RgbLabelCaption(nearest & 0xFF, (nearest & 0xFF00) / 256, (nearest & 0xFF0000) / 65536));
-        SetCaption(lblNearestSolidColorHex, HexLabelCaption(nearest, CurrentNotation()));
-        NearestSolidColorHexText = HexCopyText(Caption(lblNearestSolidColorHex));
-        NearestSolidColorRGBText = RgbCopyText(Caption(lblNearestSolidColorRGB));
+        lblNearestSolidColorRGB->setCaption(
+            RgbLabelCaption(nearest & 0xFF, (nearest & 0xFF00) / 256, (nearest & 0xFF0000) / 65536));
+        lblNearestSolidColorHex->setCaption(HexLabelCaption(nearest, CurrentNotation()));
+        NearestSolidColorHexText = HexCopyText(lblNearestSolidColorHex->caption());
+        NearestSolidColorRGBText = RgbCopyText(lblNearestSolidColorRGB->caption());
         RefreshEnabled = true;
     });
 }

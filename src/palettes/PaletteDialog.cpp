@@ -1,6 +1,7 @@
 #include "palettes/PaletteDialog.h"
 
 #include "palettes/PalettePicture.h"
+#include "windowutil/AddControl.h"
 #include "windowutil/Fonts.h"
 #include "windowutil/Twips.h"
 
@@ -25,12 +26,11 @@ QRect PixelBox(const TwipsBox &box)
 
 QPushButton *MakeButton(const QString &caption, const char *name, const TwipsBox &box, QWidget *parent)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
+    auto *button = AddControl<QPushButton>(parent, QLatin1String(name), box.left, box.top, box.width,
+                                           box.height, caption);
     button->setFont(ClassicFont(8.25, false));
     // Only OK answers Enter, and only while it is enabled.
     button->setAutoDefault(false);
-    PlaceTwips(button, box.left, box.top, box.width, box.height);
     return button;
 }
 
@@ -54,16 +54,14 @@ QSize PaletteDialog::ClientSize(const PaletteDescription &description)
 }
 
 PaletteDialog::PaletteDialog(const PaletteDescription &description, QWidget *owner)
-    : FixedToolDialog(owner),
-      m_description(description)
+    : FixedToolDialog(owner), m_description(description)
 {
     setWindowTitle(description.caption);
     setModal(true);
 
-    picPalette = new PalettePicture(description, this);
-    picPalette->setObjectName(QStringLiteral("picPalette"));
     const TwipsBox &pic = description.picture;
-    PlaceTwips(picPalette, pic.left, pic.top, pic.width, pic.height);
+    picPalette = AddControl<PalettePicture>(this, QStringLiteral("picPalette"), pic.left, pic.top, pic.width,
+                                            pic.height, description);
 
     cmdOK = MakeButton(QStringLiteral("OK"), "cmdOK", description.ok, this);
     cmdOK->setDefault(true);

@@ -41,7 +41,6 @@ class PaletteDialog : public FixedToolDialog
     static QSize ClientSize(const PaletteDescription &description);
 
   protected:
-
   private slots:
     void picPalette_MouseDown(Qt::MouseButton button, float x, float y);
     void picPalette_MouseUp(Qt::MouseButton button, float x, float y);

@@ -14,7 +14,6 @@ namespace
 {
 
 constexpr qint32 kReadBufferSize = 192;
-constexpr qint16 kSizable = 2;
 const QString kRecordSeparator = QStringLiteral(", ");
 
 QString &SystemDirectory()
@@ -210,7 +209,7 @@ bool IniFormPositionLoad(PositionedWindow &window, const QString &fileName, cons
         const qsizetype first = record.indexOf(kRecordSeparator);
         const qsizetype second = first < 0 ? -1 : record.indexOf(kRecordSeparator, first + 2);
         if (second < 0)
-            throw Failure(err::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
+            throw Failure::invalidCall();
         const qint16 left = IniTextToInt(record.left(first));
         const qint16 top = IniTextToInt(record.mid(first + 2, second - first - 2));
 
@@ -220,7 +219,7 @@ bool IniFormPositionLoad(PositionedWindow &window, const QString &fileName, cons
         IgnoringFailures([&] { width = double(WholeTwips(window.Width())); });
         IgnoringFailures([&] { height = double(WholeTwips(window.Height())); });
         bool sizable = false;
-        IgnoringFailures([&] { sizable = window.BorderStyle() == kSizable; });
+        IgnoringFailures([&] { sizable = window.BorderStyle() == PositionedWindow::kSizable; });
         if (sizable) {
             // A missing or unreadable size keeps the present one.
             const qsizetype third = record.indexOf(kRecordSeparator, second + 2);

@@ -10,12 +10,16 @@ namespace tintora
 class PositionedWindow
 {
   public:
+    // The border styles BorderStyle() tells apart.
+    static constexpr qint16 kFixedSingle = 1;
+    static constexpr qint16 kSizable = 2;
+
     virtual ~PositionedWindow() = default;
     virtual double Left() const = 0;
     virtual double Top() const = 0;
     virtual double Width() const = 0;       // outer width
     virtual double Height() const = 0;      // outer height
-    virtual qint16 BorderStyle() const = 0; // 2 = sizable; may throw
+    virtual qint16 BorderStyle() const = 0; // may throw
     virtual double ScreenWidth() const = 0;
     virtual double ScreenHeight() const = 0;
     virtual void Move(double left, double top, double width, double height) = 0;

@@ -2,6 +2,7 @@
 
 #include "color/NearestSolidColor.h"
 #include "errors/Failure.h"
+#include "windowing/Display_xcb.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,8 +13,6 @@
 #include <QWidget>
 #include <cmath>
 #include <map>
-
-#include <xcb/xcb.h>
 
 namespace tintora
 {
@@ -44,18 +43,6 @@ qint32 RasterEngineCaps()
         return RasterCapsFromPaintFeatures(features);
     }();
     return caps;
-}
-
-QString X11Vendor()
-{
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return QString();
-    const xcb_setup_t *setup = xcb_get_setup(connection);
-    if (!setup)
-        return QString();
-    return QString::fromLatin1(xcb_setup_vendor(setup), xcb_setup_vendor_length(setup)).trimmed();
 }
 
 } // namespace
@@ -133,7 +120,7 @@ QString DisplayDriverNameFallback()
 {
     if (!qGuiApp)
         return QString();
-    return DisplayDriverName(QGuiApplication::platformName(), X11Vendor());
+    return DisplayDriverName(QGuiApplication::platformName(), xcb::ServerVendor());
 }
 
 QString DisplayDriverName(const QString &platformName, const QString &x11Vendor)

@@ -1,85 +1,15 @@
 #include "windowing/WindowManager.h"
 
-#include <QGuiApplication>
-#include <QWidget>
-#include <QWindow>
+#include "windowing/WindowManager_xcb.h"
 
 #include <QHash>
 #include <QPair>
-#include <QThread>
+#include <QWidget>
 #include <QWindow>
 #include <cmath>
-#include <memory>
-#include <optional>
-
-#include <xcb/xcb.h>
 
 namespace tintora
 {
-
-namespace
-{
-
-xcb_connection_t *X11Connection()
-{
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t Atom(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    free(reply);
-    return atom;
-}
-
-// _NET_ACTIVE_WINDOW with source indication 2 (pager): window managers honour
-// it where an application's own request may only mark the window urgent.
-void RequestActivation(QWindow *window)
-{
-    xcb_connection_t *c = X11Connection();
-    if (!c || !window)
-        return;
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xcb_window_t(window->winId());
-    event.type = Atom(c, "_NET_ACTIVE_WINDOW");
-    event.data.data32[0] = 2;
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&event));
-    xcb_flush(c);
-}
-
-// The four cardinals of _NET_FRAME_EXTENTS (left, right, top, bottom), when set.
-std::optional<QMargins> ReadFrameExtents(xcb_connection_t *c, xcb_window_t window, xcb_atom_t extents,
-                                         qreal ratio)
-{
-    xcb_get_property_cookie_t cookie = xcb_get_property(c, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4);
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr);
-    if (!reply)
-        return std::nullopt;
-    std::optional<QMargins> margins;
-    if (reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
-        const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(reply));
-        // The window manager counts device pixels; widgets count logical ones.
-        auto logical = [ratio](uint32_t device) { return int(std::lround(device / ratio)); };
-        margins = QMargins(logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3]));
-    }
-    free(reply);
-    return margins;
-}
-
-QMargins AskFrameExtents(xcb_connection_t *c, QWidget *window, qreal ratio);
-
-} // namespace
 
 QMargins FrameMargins(QWidget *window)
 {
@@ -89,8 +19,7 @@ QMargins FrameMargins(QWidget *window)
     if (frame != client)
         return QMargins(client.left() - frame.left(), client.top() - frame.top(),
                         frame.right() - client.right(), frame.bottom() - client.bottom());
-    xcb_connection_t *c = X11Connection();
-    if (!c)
+    if (!xcb::Connected())
         return {};
     // One estimate serves every window of the same kind: asking costs a
     // round trip or two, and a window manager that does not answer would
@@ -100,54 +29,10 @@ QMargins FrameMargins(QWidget *window)
     const QPair<int, int> kind(int(window->windowFlags()), int(std::lround(ratio * 100)));
     if (const auto it = estimates.constFind(kind); it != estimates.constEnd())
         return *it;
-    const QMargins estimate = AskFrameExtents(c, window, ratio);
+    const QMargins estimate = xcb::AskFrameExtents(window, ratio);
     estimates.insert(kind, estimate);
     return estimate;
 }
-
-namespace
-{
-
-QMargins AskFrameExtents(xcb_connection_t *c, QWidget *window, qreal ratio)
-{
-    // A window whose native window does not exist yet is not given one here:
-    // that would change how its first move is taken. A hidden probe of the
-    // same kind gets the window manager's estimate instead.
-    std::unique_ptr<QWindow> probe;
-    xcb_window_t id = 0;
-    if (window->testAttribute(Qt::WA_WState_Created)) {
-        id = xcb_window_t(window->winId());
-    } else {
-        probe = std::make_unique<QWindow>();
-        probe->setFlags(window->windowFlags());
-        probe->resize(window->size());
-        probe->create();
-        id = xcb_window_t(probe->winId());
-    }
-    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
-    if (auto known = ReadFrameExtents(c, id, extents, ratio))
-        return *known;
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = id;
-    event.type = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(c, 0, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&event));
-    xcb_flush(c);
-    // The answer is a property the window manager sets; a few round trips
-    // are enough where it supports the request at all.
-    for (int i = 0; i < 20; ++i) {
-        if (auto known = ReadFrameExtents(c, id, extents, ratio))
-            return *known;
-        QThread::msleep(2);
-    }
-    return {};
-}
-
-} // namespace
 
 void PlaceFrame(QWidget *window, const QPoint &frameTopLeft)
 {
@@ -193,7 +78,7 @@ void BringToFront(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
-    RequestActivation(window->windowHandle());
+    xcb::RequestActivation(window->windowHandle());
 }
 
 } // namespace tintora

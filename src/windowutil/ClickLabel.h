@@ -1,14 +1,13 @@
 #pragma once
 
+#include "windowutil/CaptionLabel.h"
 #include "windowutil/ClickTracker.h"
-
-#include <QLabel>
 
 namespace tintora
 {
 
-// A transparent label that reports a click (press and release on it).
-class ClickLabel : public QLabel
+// A transparent caption label that reports a click (press and release on it).
+class ClickLabel : public CaptionLabel
 {
     Q_OBJECT
   public:

@@ -4,9 +4,9 @@
 #include "errors/Failure.h"
 #include "errors/Guard.h"
 #include "os/SingleInstance.h"
-#include "windowutil/Twips.h"
 #include "windowing/WindowManager.h"
 #include "windowutil/AppInstance.h"
+#include "windowutil/Twips.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -25,6 +25,10 @@ namespace tintora
 
 namespace
 {
+
+// The window's own properties that FRMS keeps for it.
+constexpr char kBackgroundPictureProperty[] = "backgroundPicture";
+constexpr char kUnloadingProperty[] = "unloading";
 
 std::vector<QPointer<QWidget>> &LoadedForms()
 {
@@ -82,8 +86,13 @@ void FormBackground(QWidget *window)
     QPixmap picture;
     if (!picture.load(path, "BMP"))
         return;
-    window->setProperty("backgroundPicture", picture);
+    window->setProperty(kBackgroundPictureProperty, picture);
     window->update();
+}
+
+QPixmap FormBackgroundPicture(const QWidget *window)
+{
+    return window ? window->property(kBackgroundPictureProperty).value<QPixmap>() : QPixmap();
 }
 
 void FormCenterOnScreen(QWidget *window)
@@ -99,8 +108,7 @@ void FormCenterOnScreen(QWidget *window)
     const QPoint at = CenteredPositionTwips(PixelsToTwipsX(screen->geometry().width()),
                                             PixelsToTwipsY(screen->geometry().height()),
                                             PixelsToTwipsX(frame.width()), PixelsToTwipsY(frame.height()));
-    PlaceFrame(window, screen->geometry().topLeft() + QPoint(int(std::lround(at.x() / TwipsPerPixelX())),
-                                                             int(std::lround(at.y() / TwipsPerPixelY()))));
+    PlaceFrame(window, screen->geometry().topLeft() + QPoint(TwipsToPixelsX(at.x()), TwipsToPixelsY(at.y())));
 }
 
 QPoint CenteredPositionTwips(double screenWidth, double screenHeight, double windowWidth, double windowHeight)
@@ -114,7 +122,7 @@ void FormFloatOnDesktop(QWidget *window, bool on)
 {
     Guard("FRMS", "FormFloatOnDesktop", [&] {
         if (!window)
-            throw Failure(err::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
+            throw Failure::invalidCall();
         SetWindowTopmost(window, on);
     });
 }
@@ -150,7 +158,7 @@ void FormUnload(qint16 mode)
         const auto forms = LoadedForms();
         for (qint16 i = qint16(forms.size() - 1); i >= 0; --i) {
             QWidget *form = forms[size_t(i)];
-            if (!form || form->property("unloading").toBool())
+            if (!form || FormUnloading(form))
                 continue;
             form->close();
         }
@@ -161,14 +169,14 @@ void FormControl3d(QWidget *window, QWidget *control, qint16 style, QPainter &pa
 {
     Guard("FRMS", "FormControl3d", [&] {
         if (!window || !control)
-            throw Failure(err::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
+            throw Failure::invalidCall();
         if (!control->isVisible() || !window->isVisible())
             return;
         const double tppX = TwipsPerPixelX();
         const double tppY = TwipsPerPixelY();
         const QRect g = control->geometry();
-        const double left = g.x() * tppX, top = g.y() * tppY;
-        const double width = g.width() * tppX, height = g.height() * tppY;
+        const double left = PixelsToTwipsX(g.x()), top = PixelsToTwipsY(g.y());
+        const double width = PixelsToTwipsX(g.width()), height = PixelsToTwipsY(g.height());
         const qint16 lx = ToInt16(left - tppX);
         const qint16 ty = ToInt16(top - tppY);
         const qint16 rx = ToInt16(left + width);
@@ -193,6 +201,17 @@ void RegisterLoadedForm(QWidget *window)
 {
     PruneLoadedForms();
     LoadedForms().emplace_back(window);
+}
+
+void SetFormUnloading(QWidget *window, bool unloading)
+{
+    if (window)
+        window->setProperty(kUnloadingProperty, unloading);
+}
+
+bool FormUnloading(const QWidget *window)
+{
+    return window && window->property(kUnloadingProperty).toBool();
 }
 
 } // namespace tintora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPoint>
 #include <QString>
 #include <QtGlobal>
@@ -15,6 +16,10 @@ namespace tintora
 // Gives the window the picture BACKGRND.BMP from the program's folder as its
 // background, when there is one; anything that fails is skipped silently.
 void FormBackground(QWidget *window);
+
+// The picture FormBackground gave the window, for its paint handling; a null
+// picture when it has none.
+QPixmap FormBackgroundPicture(const QWidget *window);
 
 // Centres a window in its normal state on the whole primary screen.
 void FormCenterOnScreen(QWidget *window);
@@ -41,9 +46,13 @@ void FormUnload(qint16 mode);
 void FormControl3d(QWidget *window, QWidget *control, qint16 style, QPainter &painter);
 
 // Adds a window to the list of loaded windows FormUnload closes, in the
-// order they were loaded. A window stays in it until it is destroyed. A
-// window whose closing is under way carries the property "unloading".
+// order they were loaded. A window stays in it until it is destroyed.
 void RegisterLoadedForm(QWidget *window);
+
+// Marks a window whose closing is under way, which FormUnload then leaves
+// alone, or clears the mark.
+void SetFormUnloading(QWidget *window, bool unloading);
+bool FormUnloading(const QWidget *window);
 
 // The application title: "Tintora", or "...duplicate" in a second instance.
 QString AppTitle();

@@ -19,7 +19,10 @@ void ShowCriticalBox(const QString &caption, const QString &prompt)
 
 void InstallMessageBoxPresenter()
 {
-    SetReportPresenter(ShowCriticalBox);
+    SetReportPresenter([](const QString &caption, const QString &prompt) {
+        StderrReportPresenter(caption, prompt);
+        ShowCriticalBox(caption, prompt);
+    });
 }
 
 } // namespace tintora

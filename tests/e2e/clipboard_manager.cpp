@@ -19,17 +19,17 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 xcb_connection_t *conn = nullptr;
 xcb_window_t win = XCB_NONE;
 std::deque<xcb_generic_event_t *> pending;
 
-xcb_atom_t atomClipboardManager, atomClipboard, atomSaveTargets, atomTargets, atomUtf8, atomPng,
-    atomIncr, atomNull, atomData, atomTimestamp;
+xcb_atom_t atomClipboardManager, atomClipboard, atomSaveTargets, atomTargets, atomUtf8, atomPng, atomIncr,
+    atomNull, atomData, atomTimestamp;
 
-struct Stored
-{
+struct Stored {
     xcb_atom_t type = XCB_NONE;
     uint8_t format = 8;
     std::vector<uint8_t> data;
@@ -50,7 +50,10 @@ xcb_atom_t intern(const char *name)
     return a;
 }
 
-uint8_t kind(const xcb_generic_event_t *e) { return e->response_type & 0x7f; }
+uint8_t kind(const xcb_generic_event_t *e)
+{
+    return e->response_type & 0x7f;
+}
 
 // The next event that matches, within timeoutMs; others wait in `pending`.
 xcb_generic_event_t *waitFor(const std::function<bool(xcb_generic_event_t *)> &match, int timeoutMs)
@@ -66,7 +69,9 @@ xcb_generic_event_t *waitFor(const std::function<bool(xcb_generic_event_t *)> &m
             std::fprintf(stderr, "the X connection broke\n");
             std::exit(1);
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())
+                .count();
         if (left <= 0)
             return nullptr;
         pollfd pfd{xcb_get_file_descriptor(conn), POLLIN, 0};
@@ -82,7 +87,7 @@ xcb_timestamp_t serverTime()
     auto *e = waitFor(
         [](xcb_generic_event_t *ev) {
             return kind(ev) == XCB_PROPERTY_NOTIFY &&
-                reinterpret_cast<xcb_property_notify_event_t *>(ev)->atom == atomTimestamp;
+                   reinterpret_cast<xcb_property_notify_event_t *>(ev)->atom == atomTimestamp;
         },
         5000);
     if (!e) {
@@ -117,7 +122,7 @@ bool fetch(xcb_atom_t target, xcb_timestamp_t time, Stored &out)
     auto *e = waitFor(
         [](xcb_generic_event_t *ev) {
             return kind(ev) == XCB_SELECTION_NOTIFY &&
-                reinterpret_cast<xcb_selection_notify_event_t *>(ev)->selection == atomClipboard;
+                   reinterpret_cast<xcb_selection_notify_event_t *>(ev)->selection == atomClipboard;
         },
         2000);
     if (!e)
@@ -136,7 +141,7 @@ bool fetch(xcb_atom_t target, xcb_timestamp_t time, Stored &out)
             [](xcb_generic_event_t *ev) {
                 auto *p = reinterpret_cast<xcb_property_notify_event_t *>(ev);
                 return kind(ev) == XCB_PROPERTY_NOTIFY && p->window == win && p->atom == atomData &&
-                    p->state == XCB_PROPERTY_NEW_VALUE;
+                       p->state == XCB_PROPERTY_NEW_VALUE;
             },
             2000);
         if (!n)
@@ -289,8 +294,8 @@ int main()
     xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(conn)).data;
     win = xcb_generate_id(conn);
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(conn, XCB_COPY_FROM_PARENT, win, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    xcb_create_window(conn, XCB_COPY_FROM_PARENT, win, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
     atomClipboardManager = intern("CLIPBOARD_MANAGER");
     atomClipboard = intern("CLIPBOARD");
     atomSaveTargets = intern("SAVE_TARGETS");
@@ -303,7 +308,8 @@ int main()
     atomTimestamp = intern("E2E_CLIPBOARD_MANAGER_TIME");
 
     xcb_set_selection_owner(conn, win, atomClipboardManager, serverTime());
-    auto *owner = xcb_get_selection_owner_reply(conn, xcb_get_selection_owner(conn, atomClipboardManager), nullptr);
+    auto *owner =
+        xcb_get_selection_owner_reply(conn, xcb_get_selection_owner(conn, atomClipboardManager), nullptr);
     const bool owns = owner && owner->owner == win;
     std::free(owner);
     if (!owns) {

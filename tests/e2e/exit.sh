@@ -2,6 +2,7 @@
 # Every way of closing the main window ends the process through its unload
 # handling, which saves the settings.
 . "${E2E_DIR:-$(dirname "$0")}/lib.sh"
+. "$E2E_DIR/window_lib.sh"
 
 e2e_start_display
 e2e_install_app "$TINTORA_BIN"
@@ -14,27 +15,23 @@ close_and_check()
     e2e_launch
     local pid=$APP_PID win
     win=$(e2e_wait_window Tintora 20)
-    sleep 0.5
-    xdotool windowactivate --sync "$win"
+    win_focus "$win"
     case $how in
-    menu) xdotool key --delay 80 alt+f x ;;
-    alt-f4) xdotool key alt+F4 ;;
+    menu) win_keys alt+f x ;;
+    alt-f4) win_keys alt+F4 ;;
     close-box)
         # The close button is the right-most one on the title bar: about
         # half a title bar's height in from the frame's top-right corner.
-        local cx cy cw extents right top
-        cx=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ { print $4 }')
-        cy=$(xwininfo -id "$win" | awk '/Absolute upper-left Y/ { print $4 }')
-        cw=$(xwininfo -id "$win" | awk '/Width:/ { print $2 }')
-        extents=$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-        read -r _ right top _ <<<"$extents"
-        xdotool mousemove $((cx + cw + right - top / 2 - 1)) $((cy - top / 2)) click 1
+        local cx cy cw right top
+        read -r cx cy cw _ <<<"$(win_client "$win")"
+        read -r _ right top _ <<<"$(win_extents "$win")"
+        screen_click $((cx + cw + right - top / 2 - 1)) $((cy - top / 2))
         ;;
     sigterm) kill -TERM "$pid" ;;
     sigterm-dialog)
         # A session that ends while a modal dialog is open: the dialog is
         # closed first, then the main window, which still saves.
-        xdotool key --delay 150 alt+h a
+        win_keys alt+h a
         e2e_wait_window "About Tintora" 10 >/dev/null
         kill -TERM "$pid"
         ;;
@@ -47,5 +44,5 @@ close_and_check()
 for how in menu alt-f4 close-box sigterm sigterm-dialog; do
     close_and_check "$how"
 done
-grep -q 'Err Number' "$E2E_OUT_DIR/app.log" && e2e_fail "a failure was reported"
+main_assert_no_reports
 echo "e2e_exit: passed"

@@ -91,21 +91,46 @@ win_move()
 
 win_state() { timeout 10 xprop -id "$1" _NET_WM_STATE 2>>"$E2E_OUT_DIR/tools.log"; }
 
-# win_wait_above <win> yes|no [secs]: waits until the window manager has the
-# window in (yes) or out of (no) the always-on-top band.
-win_wait_above()
+# win_wait_state <win> <state> yes|no [secs]: waits until the window's
+# _NET_WM_STATE holds (yes) or lacks (no) the state, e.g. _NET_WM_STATE_HIDDEN.
+win_wait_state()
 {
-    local want=$2 secs=${3:-10} i state=
+    local want=$3 secs=${4:-10} i state=
     for ((i = 0; i < secs * 10; i++)); do
         state=$(win_state "$1")
-        if [[ $state == *_NET_WM_STATE_ABOVE* ]]; then
+        if [[ $state == *"$2"* ]]; then
             [[ $want == yes ]] && return 0
         else
             [[ $want == no ]] && return 0
         fi
         sleep 0.1
     done
-    e2e_fail "window $1: expected always-on-top '$want', _NET_WM_STATE reads '$state'"
+    e2e_fail "window $1: expected $2 '$want', _NET_WM_STATE reads '$state'"
+}
+
+# win_wait_above <win> yes|no [secs]: waits until the window manager has the
+# window in (yes) or out of (no) the always-on-top band.
+win_wait_above() { win_wait_state "$1" _NET_WM_STATE_ABOVE "$2" "${3:-10}"; }
+
+# win_minimize <win>: minimises the window and waits until it is hidden.
+win_minimize()
+{
+    timeout 10 xdotool windowminimize --sync "$1" >>"$E2E_OUT_DIR/tools.log" 2>&1 ||
+        e2e_fail "cannot minimise window $1"
+    win_wait_state "$1" _NET_WM_STATE_HIDDEN yes
+}
+
+# win_active: the id of the active window.
+win_active()
+{
+    timeout 10 xdotool getactivewindow 2>>"$E2E_OUT_DIR/tools.log" || e2e_fail "no active window"
+}
+
+# win_count <title>: how many visible windows have exactly that title.
+win_count()
+{
+    timeout 5 xdotool search --onlyvisible --name "^$(_e2e_regex_escape "$1")\$" 2>>"$E2E_OUT_DIR/tools.log" |
+        wc -l
 }
 
 # win_assert_viewable <win> <what>
@@ -124,6 +149,20 @@ win_click()
     timeout 10 xdotool click "${4:-1}" >>"$E2E_OUT_DIR/tools.log" 2>&1 || e2e_fail "cannot click at $2,$3 of window $1"
 }
 
+# screen_click <x> <y>: a real mouse click at a point of the screen, e.g. on
+# a window manager's frame.
+screen_click()
+{
+    timeout 10 xdotool mousemove "$1" "$2" click 1 >>"$E2E_OUT_DIR/tools.log" 2>&1 ||
+        e2e_fail "cannot click the screen at $1,$2"
+}
+
+# win_type <text>: types into the focused window, key by key.
+win_type()
+{
+    timeout 30 xdotool type --delay 50 "$1" >>"$E2E_OUT_DIR/tools.log" 2>&1 || e2e_fail "cannot type '$1'"
+}
+
 # win_keys <key>...: keys with time for menus to open between them.
 win_keys() { timeout 30 xdotool key --delay 100 "$@" >>"$E2E_OUT_DIR/tools.log" 2>&1 || e2e_fail "xdotool key $*"; }
 
@@ -131,6 +170,37 @@ win_keys() { timeout 30 xdotool key --delay 100 "$@" >>"$E2E_OUT_DIR/tools.log" 
 win_focus()
 {
     timeout 10 xdotool windowactivate --sync "$1" >>"$E2E_OUT_DIR/tools.log" 2>&1 || e2e_fail "cannot activate window $1"
+}
+
+# win_watch_start: from now on records every window the window manager takes
+# on (each change of the root's _NET_CLIENT_LIST); win_watch_stop ends that
+# and prints the ids, one a line as 0x..., of the windows that joined the
+# list meanwhile, however briefly they stayed.
+win_watch_start()
+{
+    local i
+    WIN_WATCH_LOG=$E2E_OUT_DIR/clients.log
+    : >"$WIN_WATCH_LOG"
+    e2e_spawn clients xprop -root -spy _NET_CLIENT_LIST
+    WIN_WATCH_PID=$E2E_LAST_PID
+    # xprop prints the list once as it starts: from then on it watches.
+    for ((i = 0; i < 100; i++)); do
+        [[ -s $WIN_WATCH_LOG ]] && return 0
+        sleep 0.05
+    done
+    e2e_fail "xprop did not start watching the window list"
+}
+
+win_watch_stop()
+{
+    local first
+    # Time for the window manager's last change to reach the watcher.
+    timeout 5 xprop -root _NET_CLIENT_LIST >/dev/null 2>&1
+    sleep 0.2
+    _e2e_stop "$WIN_WATCH_PID"
+    _e2e_untrack "$WIN_WATCH_PID"
+    first=$(head -n1 "$WIN_WATCH_LOG" | grep -oE '0x[0-9a-f]+' | sort -u)
+    grep -oE '0x[0-9a-f]+' "$WIN_WATCH_LOG" | sort -u | comm -13 <(printf '%s\n' "$first") -
 }
 
 # win_wait_gone <title> [secs]: waits until no visible window has the title.
@@ -266,10 +336,18 @@ main_type_hex()
     timeout 10 xdotool key Return >>"$E2E_OUT_DIR/tools.log" 2>&1 || e2e_fail "cannot press Enter"
 }
 
-# main_assert_no_reports: fails when the program reported a failure in its log.
+# main_reports: the failure reports the program wrote to its log (each one is
+# written to stderr as its box opens), one a line; nothing when there were
+# none. Reports from ErrHandler and from its fallback box alike.
+main_reports()
+{
+    grep -aE 'Err Number: |^Error Handler Error: ' "$E2E_OUT_DIR/app.log" 2>/dev/null | tr -d '\r'
+}
+
+# main_assert_no_reports: fails when the program reported a failure.
 main_assert_no_reports()
 {
-    if grep -q 'Err Number' "$E2E_OUT_DIR/app.log" 2>/dev/null; then
-        e2e_fail "the program reported a failure: $(grep -m1 -A3 'Err Number' "$E2E_OUT_DIR/app.log" | tr '\n' ' ')"
-    fi
+    local reports
+    reports=$(main_reports)
+    [[ -z $reports ]] || e2e_fail "the program reported a failure: $(head -n1 <<<"$reports")"
 }

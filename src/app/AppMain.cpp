@@ -1,0 +1,44 @@
+#include "app/AppMain.h"
+
+#include "errors/Guard.h"
+#include "mainwindow/frmMain.h"
+#include "os/ExecutablePath.h"
+#include "settings/INI.h"
+#include "settings/Options.h"
+#include "windowutil/FRMS.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace tintora
+{
+
+void AppExit()
+{
+    Guard("TINTORA", "AppExit", [] { FormUnload(1); });
+    // Leaving the event loop lets the application object go down in order,
+    // which hands the clipboard to a clipboard manager where one runs.
+    QCoreApplication::exit(0);
+}
+
+bool Main(frmMain &window)
+{
+    bool running = false;
+    const bool ok = Guard("TINTORA", "Main", [&] {
+        if (FormPreviousInstance(&window, true))
+            return;
+        const QFileInfo exe(ExecutablePath());
+        IniFilePath = ComputeIniFilePath(exe.absolutePath(), exe.completeBaseName());
+        // What an earlier run, killed while it saved, left beside the file.
+        IniRemoveStaleTemporaries(IniFilePath);
+        window.LoadAndShow();
+        running = true;
+    });
+    if (!ok || !running) {
+        AppExit();
+        return false;
+    }
+    return true;
+}
+
+} // namespace tintora

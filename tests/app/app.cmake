@@ -1,0 +1,1 @@
+tintora_add_test(NAME tst_application LABEL widgets SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_application.cpp LIBS tintora_app)

@@ -1,0 +1,72 @@
+// What Enter in the hex entry box reads from its text, in each notation.
+#include "color/HexEntry.h"
+
+#include <QTest>
+
+using namespace tintora;
+
+Q_DECLARE_METATYPE(tintora::HexNotation)
+
+class tst_HexEntry : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void parse_data();
+    void parse();
+};
+
+void tst_HexEntry::parse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<HexNotation>("notation");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<QString>("six");
+    const HexNotation html = HexNotation::HTML, vb = HexNotation::VisualBasic, none = HexNotation::None;
+    QTest::newRow("HTML pairs in RRGGBB order") << "ff8000" << html << true << 255 << 128 << 0 << "FF8000";
+    QTest::newRow("None like HTML") << "FF8000" << none << true << 255 << 128 << 0 << "FF8000";
+    QTest::newRow("VB pairs in BBGGRR order") << "0080FF" << vb << true << 255 << 128 << 0 << "0080FF";
+    QTest::newRow("one digit is blue in HTML") << "F" << html << true << 0 << 0 << 15 << "00000F";
+    QTest::newRow("one digit is red in VB") << "F" << vb << true << 15 << 0 << 0 << "00000F";
+    QTest::newRow("empty is black") << "" << html << true << 0 << 0 << 0 << "000000";
+    QTest::newRow("cut to six") << "123456AB" << html << true << 0x12 << 0x34 << 0x56 << "123456";
+    QTest::newRow("# dropped") << "#ff8000" << html << true << 255 << 128 << 0 << "FF8000";
+    QTest::newRow("&H dropped") << "&H0080FF" << vb << true << 255 << 128 << 0 << "0080FF";
+    QTest::newRow("&h in lower case") << "&h0080ff" << vb << true << 255 << 128 << 0 << "0080FF";
+    QTest::newRow("0x dropped") << "0xFF8000" << none << true << 255 << 128 << 0 << "FF8000";
+    QTest::newRow("0X in upper case") << "0X0000ab" << html << true << 0 << 0 << 0xAB << "0000AB";
+    QTest::newRow("blanks around") << "  12AB  " << html << true << 0 << 0x12 << 0xAB << "0012AB";
+    QTest::newRow("prefix cut before the six")
+        << "#1234567" << html << true << 0x12 << 0x34 << 0x56 << "123456";
+    QTest::newRow("one prefix only") << "#&H12" << html << false << 0 << 0 << 0 << "";
+    QTest::newRow("letters beyond F") << "zz12" << html << false << 0 << 0 << 0 << "";
+    QTest::newRow("a second #") << "#12#456" << vb << false << 0 << 0 << 0 << "";
+    QTest::newRow("an inner blank") << "12 456" << none << false << 0 << 0 << 0 << "";
+}
+
+void tst_HexEntry::parse()
+{
+    QFETCH(QString, text);
+    QFETCH(HexNotation, notation);
+    QFETCH(bool, valid);
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(QString, six);
+    QString kept = QStringLiteral("untouched");
+    const std::optional<HexPairs> pairs = ParseHexEntry(text, notation, &kept);
+    QCOMPARE(pairs.has_value(), valid);
+    if (!valid) {
+        QCOMPARE(kept, QStringLiteral("untouched"));
+        return;
+    }
+    QCOMPARE(pairs->red, red);
+    QCOMPARE(pairs->green, green);
+    QCOMPARE(pairs->blue, blue);
+    QCOMPARE(kept, six);
+}
+
+QTEST_APPLESS_MAIN(tst_HexEntry)
+#include "tst_hexentry.moc"

@@ -1,0 +1,5 @@
+tintora_add_test(NAME tst_displaypanel LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_displaypanel.cpp LIBS tintora_os)
+find_package(Qt6 REQUIRED COMPONENTS Network)
+tintora_add_test(NAME tst_singleinstance LABEL widgets SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_singleinstance.cpp
+  LIBS tintora_os Qt6::Network)
+tintora_add_test(NAME tst_nativepath LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nativepath.cpp LIBS tintora_os)

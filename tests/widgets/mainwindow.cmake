@@ -1,7 +1,0 @@
-set(mainwindow_test_libs tintora_mainwindow tintora_app)
-tintora_add_test(NAME tst_mainwindow LABEL widgets SOURCES ${TESTS_DIR}/widgets/tst_mainwindow.cpp LIBS ${mainwindow_test_libs})
-tintora_add_test(NAME tst_colorentry LABEL widgets SOURCES ${TESTS_DIR}/widgets/tst_colorentry.cpp LIBS ${mainwindow_test_libs})
-tintora_add_test(NAME tst_mainoptions LABEL widgets SOURCES ${TESTS_DIR}/widgets/tst_mainoptions.cpp LIBS ${mainwindow_test_libs})
-tintora_add_test(NAME tst_application LABEL widgets SOURCES ${TESTS_DIR}/widgets/tst_application.cpp LIBS ${mainwindow_test_libs})
-tintora_add_test(NAME tst_maindialogs LABEL widgets SOURCES ${TESTS_DIR}/widgets/tst_maindialogs.cpp LIBS ${mainwindow_test_libs})
-tintora_add_test(NAME tst_maincopy LABEL widgets SOURCES ${TESTS_DIR}/widgets/tst_maincopy.cpp LIBS ${mainwindow_test_libs})

@@ -1,0 +1,5 @@
+tintora_add_test(NAME tst_frms LABEL widgets SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_frms.cpp LIBS tintora_windowutil)
+# Every fixed tool dialog of the program, one row each.
+tintora_add_test(NAME tst_fixedtooldialog LABEL widgets SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_fixedtooldialog.cpp
+  LIBS tintora_dialogs tintora_palettes
+  SCALE 2)
