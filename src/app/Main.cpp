@@ -34,22 +34,24 @@ void AppExit()
     QCoreApplication::exit(0);
 }
 
-bool Main(frmMain &window)
+frmMain *Main(const std::function<frmMain *()> &createMainWindow)
 {
-    bool running = false;
+    frmMain *window = nullptr;
     const bool ok = Guard("TINTORA", "Main", [&] {
-        if (FormPreviousInstance(&window, true))
+        // No window yet whose caption could change: the second instance ends
+        // before it has one.
+        if (FormPreviousInstance(nullptr, true))
             return;
         const QFileInfo exe(QCoreApplication::applicationFilePath());
         IniFilePath = ComputeIniFilePath(exe.absolutePath(), exe.completeBaseName());
-        window.Show();
-        running = true;
+        window = createMainWindow();
+        window->Show();
     });
-    if (!ok || !running) {
+    if (!ok || !window) {
         AppExit();
-        return false;
+        return nullptr;
     }
-    return true;
+    return window;
 }
 
 } // namespace tintora

@@ -1,16 +1,17 @@
 #include "app/Main.h"
 #include "app/TintoraApplication.h"
 #include "mainwindow/frmMain.h"
-#include "windowutil/AppIcon.h"
-#include "windowutil/Fonts.h"
-#include "windowutil/MessageBox.h"
 #include "os/SingleInstance.h"
 #include "os/TerminationSignals.h"
 #include "windowing/WindowManager.h"
+#include "windowutil/AppIcon.h"
 #include "windowutil/AppInstance.h"
 #include "windowutil/FRMS.h"
+#include "windowutil/Fonts.h"
+#include "windowutil/MessageBox.h"
 
 #include <QtGlobal>
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -26,14 +27,18 @@ int main(int argc, char **argv)
     QGuiApplication::setWindowIcon(tintora::AppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tintora.Tintora"));
 
-    tintora::frmMain window;
+    std::unique_ptr<tintora::frmMain> owner;
     tintora::frmMain::SetExitHandler(tintora::AppExit);
-    if (!tintora::Main(window))
+    tintora::frmMain *const window = tintora::Main([&owner] {
+        owner = std::make_unique<tintora::frmMain>();
+        return owner.get();
+    });
+    if (!window)
         return 0;
-    QObject::connect(&tintora::AppInstance(), &tintora::SingleInstance::activationRequested, &window,
-                     [&window] { tintora::BringToFront(&window); });
+    QObject::connect(&tintora::AppInstance(), &tintora::SingleInstance::activationRequested, window,
+                     [window] { tintora::BringToFront(window); });
     // Session end and termination signals close the window as the user would.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.close(); });
-    tintora::OnTerminationSignal([&window] { window.close(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, window, [window] { window->close(); });
+    tintora::OnTerminationSignal([window] { window->close(); });
     return app.exec();
 }
