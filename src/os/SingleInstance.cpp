@@ -1,5 +1,7 @@
 #include "os/SingleInstance.h"
 
+#include "os/RuntimeFolder.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,15 +29,6 @@ constexpr char kActivate[] = "activate\n";
 constexpr char kDone[] = "ok\n";
 // A peer that connects and says nothing is dropped after this long.
 constexpr int kPeerTimeoutMs = 2000;
-
-bool OwnedPrivateFolder(const QString &path)
-{
-    struct stat st {
-    };
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 0077) == 0;
-}
 
 bool SocketAddress(const QString &path, sockaddr_un &address)
 {
@@ -65,16 +58,6 @@ bool WaitFor(int fd, short events, const QElapsedTimer &clock, int timeoutMs)
 }
 
 } // namespace
-
-QString PrivateRuntimeFolder()
-{
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isAbsolute() && OwnedPrivateFolder(runtime))
-        return runtime;
-    const QString own = QDir::tempPath() + QStringLiteral("/tintora-%1").arg(::getuid());
-    ::mkdir(QFile::encodeName(own).constData(), 0700);
-    return OwnedPrivateFolder(own) ? own : QString();
-}
 
 SingleInstance::SingleInstance(const QString &key, const QString &folder, QObject *parent)
     : QObject(parent), folder_(folder.isEmpty() ? PrivateRuntimeFolder() : folder), key_(key)

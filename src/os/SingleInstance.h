@@ -22,7 +22,7 @@ class SingleInstance : public QObject
     Q_OBJECT
   public:
     // `key` names the instance ("tintora"); `folder` defaults to
-    // $XDG_RUNTIME_DIR or a private folder under the temporary directory.
+    // PrivateRuntimeFolder().
     explicit SingleInstance(const QString &key, const QString &folder = QString(), QObject *parent = nullptr);
     ~SingleInstance() override;
 
@@ -49,9 +49,5 @@ class SingleInstance : public QObject
     int listener_ = -1;
     QSocketNotifier *notifier_ = nullptr;
 };
-
-// A folder that belongs to the current user alone (mode 0700), created when
-// missing; empty when no such folder can be had.
-QString PrivateRuntimeFolder();
 
 } // namespace tintora

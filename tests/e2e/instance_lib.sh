@@ -2,12 +2,13 @@
 # Checks on a running instance shared by the single-instance tests; source it
 # after lib.sh.
 
-# instance_socket: the running instance's socket in the runtime folder.
+# instance_socket [folder]: the running instance's socket in that folder
+# (the runtime folder by default) or below it.
 instance_socket()
 {
-    local sock
-    sock=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name 'tintora*.socket' -type s 2>/dev/null | head -n1)
-    [[ -n $sock ]] || e2e_fail "no instance socket in $XDG_RUNTIME_DIR"
+    local folder=${1:-$XDG_RUNTIME_DIR} sock
+    sock=$(find "$folder" -maxdepth 3 -name 'tintora*.socket' -type s 2>/dev/null | head -n1)
+    [[ -n $sock ]] || e2e_fail "no instance socket in $folder"
     printf '%s\n' "$sock"
 }
 
