@@ -10,8 +10,36 @@
 #include "windowutil/Fonts.h"
 #include "windowutil/MessageBox.h"
 
+#include <QEvent>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
+#include <utility>
+
+namespace
+{
+
+// Runs an action once when the window is about to close, before its unload
+// handling saves the settings.
+class BeforeClose : public QObject
+{
+  public:
+    BeforeClose(QWidget *window, std::function<void()> action) : QObject(window), action_(std::move(action))
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && action_)
+            std::exchange(action_, nullptr)();
+        return false;
+    }
+
+  private:
+    std::function<void()> action_;
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -37,6 +65,9 @@ int main(int argc, char **argv)
         return 0;
     QObject::connect(&tintora::AppInstance(), &tintora::SingleInstance::activationRequested, window,
                      [window] { tintora::BringToFront(window); });
+    // Whatever descriptors peers took, and the one kept in reserve, are the
+    // save's; a start from here on finds no instance and runs on its own.
+    new BeforeClose(window, [] { tintora::AppInstance().stopServing(); });
     // Session end and termination signals close the window as the user would.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, window, [window] { window->close(); });
     tintora::OnTerminationSignal([window] { window->close(); });

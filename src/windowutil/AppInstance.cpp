@@ -2,12 +2,17 @@
 
 #include "os/SingleInstance.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 namespace tintora
 {
 
 SingleInstance &AppInstance()
 {
-    static SingleInstance *instance = new SingleInstance(QStringLiteral("tintora"));
+    static QPointer<SingleInstance> instance;
+    if (!instance)
+        instance = new SingleInstance(QStringLiteral("tintora"), QString(), QCoreApplication::instance());
     return *instance;
 }
 
