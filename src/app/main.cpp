@@ -4,6 +4,7 @@
 #include "os/SingleInstance.h"
 #include "os/TerminationSignals.h"
 #include "windowing/WindowManager.h"
+#include "windowing/WindowingPlatform.h"
 #include "windowutil/AppIcon.h"
 #include "windowutil/AppInstance.h"
 #include "windowutil/FRMS.h"
@@ -11,7 +12,10 @@
 #include "windowutil/MessageBox.h"
 
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -39,14 +43,9 @@ class BeforeClose : public QObject
     std::function<void()> action_;
 };
 
-} // namespace
-
-int main(int argc, char **argv)
+// The program with its window, on the platform and display checked before.
+int RunWindowed(int argc, char **argv)
 {
-    // Wayland lets no client place its own window or keep it on top.
-    if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-
     tintora::TintoraApplication app(argc, argv);
     tintora::InstallFontSubstitutes();
     tintora::InstallMessageBoxPresenter();
@@ -72,4 +71,26 @@ int main(int argc, char **argv)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, window, [window] { window->close(); });
     tintora::OnTerminationSignal([window] { window->close(); });
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Modes that answer on the command line and show no window come first,
+    // each returning here before anything asks for a display: they must
+    // work where there is none.
+
+    // Qt aborts when it cannot open its display; say plainly what is missing.
+    const tintora::WindowingChoice windowing =
+        tintora::ChooseWindowing(tintora::WindowingRequestFrom(argc, argv));
+    if (!windowing.problem.isEmpty()) {
+        const QString program = argc > 0 ? QFileInfo(QFile::decodeName(argv[0])).fileName() : QString();
+        std::fprintf(stderr, "%s: %s\n", qPrintable(program.isEmpty() ? QStringLiteral("tintora") : program),
+                     qPrintable(windowing.problem));
+        return 1;
+    }
+    if (!windowing.platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", windowing.platform);
+    return RunWindowed(argc, argv);
 }

@@ -66,3 +66,31 @@ instance_saves_on()
     e2e_assert_eq 0 "$E2E_EXIT_STATUS" "$what: exit status after SIG$signal"
     grep -q '^WinMain=' "$ini" 2>/dev/null || e2e_fail "$what: SIG$signal saved no settings"
 }
+
+# instance_plain_display <depth>: a bare Xvfb of that colour depth, no window
+# manager; leaves its name in PLAIN_DISPLAY and the authorisation file that
+# lets clients in (shared by every such display) in PLAIN_AUTH.
+instance_plain_display()
+{
+    local depth=$1 fdfile auth cookie num i
+    fdfile=$(mktemp "$E2E_TMP/displayfd.XXXXXX")
+    auth=$E2E_TMP/Xauthority-plain
+    cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    [[ -f $auth ]] || (umask 077 && : >"$auth")
+    xauth -q -f "$auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie" || e2e_fail "xauth could not write $auth"
+    e2e_spawn "xvfb-$depth" Xvfb -displayfd 3 -screen 0 "1024x768x$depth" -nolisten tcp -noreset \
+        -auth "$auth" 3>"$fdfile"
+    local xvfb=$E2E_LAST_PID
+    for ((i = 0; i < 200; i++)); do
+        num=$(head -n1 "$fdfile" 2>/dev/null | tr -cd '0-9')
+        [[ -n $num ]] && break
+        _e2e_alive "$xvfb" || e2e_fail "Xvfb at $depth bits ended at start-up"
+        sleep 0.1
+    done
+    [[ -n $num ]] || e2e_fail "Xvfb at $depth bits gave no display number within 20 s"
+    xauth -q -f "$auth" add ":$num" MIT-MAGIC-COOKIE-1 "$cookie" || e2e_fail "xauth could not add :$num"
+    XAUTHORITY=$auth timeout 10 xprop -display ":$num" -root >/dev/null 2>&1 ||
+        e2e_fail "cannot connect to Xvfb on :$num"
+    PLAIN_AUTH=$auth
+    PLAIN_DISPLAY=:$num
+}
