@@ -43,9 +43,11 @@ class BeforeClose : public QObject
     std::function<void()> action_;
 };
 
-// The program with its window, on the platform and display checked before.
-int RunWindowed(int argc, char **argv)
+// The program with its window, on the platform and display checked before:
+// one instance per user and display.
+int RunWindowed(int argc, char **argv, const QString &display)
 {
+    tintora::SetAppInstanceKey(QStringLiteral("tintora-") + display);
     tintora::TintoraApplication app(argc, argv);
     tintora::InstallFontSubstitutes();
     tintora::InstallMessageBoxPresenter();
@@ -92,5 +94,5 @@ int main(int argc, char **argv)
     }
     if (!windowing.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", windowing.platform);
-    return RunWindowed(argc, argv);
+    return RunWindowed(argc, argv, windowing.identity);
 }

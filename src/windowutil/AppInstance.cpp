@@ -8,12 +8,28 @@
 namespace tintora
 {
 
+namespace
+{
+
+QString &Key()
+{
+    static QString key = QStringLiteral("tintora");
+    return key;
+}
+
+} // namespace
+
 SingleInstance &AppInstance()
 {
     static QPointer<SingleInstance> instance;
     if (!instance)
-        instance = new SingleInstance(QStringLiteral("tintora"), QString(), QCoreApplication::instance());
+        instance = new SingleInstance(Key(), QString(), QCoreApplication::instance());
     return *instance;
+}
+
+void SetAppInstanceKey(const QString &key)
+{
+    Key() = key;
 }
 
 } // namespace tintora

@@ -42,14 +42,15 @@ kill -CONT "$first"
 # A crashed first instance leaves its lock and socket behind; a new start runs.
 kill -KILL "$first"
 e2e_wait_exit "$first" 5 || e2e_fail "the first instance did not die"
-ls "$XDG_RUNTIME_DIR"/tintora.* >/dev/null 2>&1 || e2e_fail "no lock or socket was left to test with"
+ls "$XDG_RUNTIME_DIR"/tintora-*.socket >/dev/null 2>&1 || e2e_fail "no socket was left to test with"
 e2e_launch
 third=$APP_PID
 win=$(e2e_wait_window Tintora 20)
 sleep 0.5
 kill -0 "$third" 2>/dev/null || e2e_fail "the start after a crash ended"
-# The socket is the user's alone.
-sock=$(ls "$XDG_RUNTIME_DIR"/tintora.socket)
+# The socket is named after the display, and the user's alone.
+sock=$XDG_RUNTIME_DIR/tintora-x11-${DISPLAY#:}.socket
+[[ -S $sock ]] || e2e_fail "no socket named after display $DISPLAY: $(ls "$XDG_RUNTIME_DIR")"
 [[ $(stat -c %U "$sock") == "$(id -un)" ]] || e2e_fail "the socket belongs to someone else"
 [[ $(stat -c %a "$XDG_RUNTIME_DIR") == 700 ]] || e2e_fail "the runtime folder is open to others"
 echo "e2e_single_instance: passed"
