@@ -19,7 +19,9 @@ before=$(md5sum <"$ini")
 
 trace=$E2E_OUT_DIR/second.strace
 status=0
-(cd "$HOME" && exec timeout 30 strace -f -qq -e trace=%file -o "$trace" "$APP_BIN") \
+# LeakSanitizer cannot work under ptrace; the other tests watch for leaks.
+(cd "$HOME" && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    exec timeout 30 strace -f -qq -e trace=%file -o "$trace" "$APP_BIN") \
     >>"$E2E_OUT_DIR/app.log" 2>&1 </dev/null || status=$?
 e2e_assert_eq 0 "$status" "exit status of the traced second start"
 grep -q 'execve(' "$trace" || e2e_fail "strace recorded nothing"
