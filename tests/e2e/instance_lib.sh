@@ -2,6 +2,9 @@
 # Checks on a running instance shared by the single-instance tests; source it
 # after lib.sh.
 
+# PLAIN_DISPLAY and PLAIN_AUTH are for the sourcing test.
+# shellcheck disable=SC2034
+
 # instance_socket [folder]: the running instance's socket in that folder
 # (the runtime folder by default) or below it.
 instance_socket()

@@ -2,7 +2,8 @@
 # Where no window can open, the start says in one line what is missing and
 # ends with status 1 at once: no display set, one that is not there, one
 # that is garbage, Wayland asked for without a compositor, and an 8-bit
-# screen that Qt cannot paint on. A 16-bit screen still works.
+# screen that Qt cannot paint on. A 16-bit screen still works, and so does a
+# platform the user chose that needs no display.
 . "${E2E_DIR:-$(dirname "$0")}/lib.sh"
 . "$E2E_DIR/instance_lib.sh"
 
@@ -38,6 +39,15 @@ refuses "xcb chosen, DISPLAY unset" "no X display: DISPLAY is not set" -u DISPLA
 refuses "Wayland without a compositor" \
     "no Wayland compositor: cannot connect to $XDG_RUNTIME_DIR/wayland-0" -u DISPLAY -u WAYLAND_DISPLAY \
     QT_QPA_PLATFORM=wayland
+
+# The user's own choice of platform is not second-guessed.
+e2e_spawn offscreen env -u DISPLAY QT_QPA_PLATFORM=offscreen "$APP_BIN"
+offscreen=$E2E_LAST_PID
+sleep 1.5
+_e2e_alive "$offscreen" || e2e_fail "the start on the offscreen platform the user chose ended"
+kill -TERM "$offscreen"
+e2e_wait_exit "$offscreen" 10 || e2e_fail "the offscreen instance did not end"
+e2e_assert_eq 0 "$E2E_EXIT_STATUS" "exit status on the offscreen platform"
 
 instance_plain_display 8
 refuses "an 8-bit screen" "cannot draw on display $PLAIN_DISPLAY: it offers no TrueColor or DirectColor visual of 15 bits or more (its screen is 8 bits deep)" \
