@@ -35,6 +35,7 @@ e2e_wait_exit "$taker" 10 || e2e_fail "the instance did not end"
 
 # No runtime folder, and another user holds the temporary folder's name.
 squatter=nobody
+[[ $(id -u) == 0 ]] || e2e_fail "squatting as another user ($squatter) takes root"
 id "$squatter" >/dev/null 2>&1 || e2e_fail "no user $squatter to squat with"
 chmod 0711 "$E2E_TMP"
 shared=$E2E_TMP/shared-tmp
