@@ -21,24 +21,26 @@ void AppExit()
     QCoreApplication::exit(0);
 }
 
-bool Main(frmMain &window)
+frmMain *Main(const std::function<frmMain *()> &createMainWindow)
 {
-    bool running = false;
+    frmMain *window = nullptr;
     const bool ok = Guard("TINTORA", "Main", [&] {
-        if (FormPreviousInstance(&window, true))
+        // No window yet whose caption could change: the second instance ends
+        // before it has one.
+        if (FormPreviousInstance(nullptr, true))
             return;
         const QFileInfo exe(ExecutablePath());
         IniFilePath = ComputeIniFilePath(exe.absolutePath(), exe.completeBaseName());
         // What an earlier run, killed while it saved, left beside the file.
         IniRemoveStaleTemporaries(IniFilePath);
-        window.LoadAndShow();
-        running = true;
+        window = createMainWindow();
+        window->LoadAndShow();
     });
-    if (!ok || !running) {
+    if (!ok || !window) {
         AppExit();
-        return false;
+        return nullptr;
     }
-    return true;
+    return window;
 }
 
 } // namespace tintora

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <functional>
+
 namespace tintora
 {
 
 class frmMain;
 
-// The one way in: refuses a second instance, fixes the settings file's path
-// and shows the main window. Returns false when the program is to end at once.
-bool Main(frmMain &window);
+// The one way in: refuses a second instance, fixes the settings file's path,
+// then has `createMainWindow` make the main window and shows it. A second
+// instance never makes its main window, so it neither loads nor unloads
+// settings. Returns the window shown, or null when the program is to end.
+frmMain *Main(const std::function<frmMain *()> &createMainWindow);
 
 // The one way out: closes every other loaded window, then ends the program.
 void AppExit();

@@ -1,17 +1,19 @@
 #include "os/SingleInstance.h"
 
-#include <QDir>
+#include "os/RuntimeFolder.h"
+
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -27,26 +29,51 @@ constexpr char kActivate[] = "activate\n";
 constexpr char kDone[] = "ok\n";
 // A peer that connects and says nothing is dropped after this long.
 constexpr int kPeerTimeoutMs = 2000;
+// Another start deciding holds the lock for a few milliseconds at most.
+constexpr int kLockWaitMs = 1000;
+// Connections taken per wake-up, so that a flood never starves the window.
+constexpr int kAcceptsPerWake = 64;
+// Without a descriptor to spare, accepting rests this long.
+constexpr int kResumeMs = 250;
 
-bool OwnedPrivateFolder(const QString &path)
+// A socket's address. A path too long for sun_path is reached through the
+// folder's descriptor instead: /proc/self/fd/N/name.
+class SocketAddress
 {
-    struct stat st {
-    };
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 0077) == 0;
-}
+  public:
+    explicit SocketAddress(const QString &folder, const QString &name)
+    {
+        QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
+        if (path.size() >= qsizetype(sizeof address_.sun_path)) {
+            folder_ = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (folder_ < 0)
+                return;
+            path = "/proc/self/fd/" + QByteArray::number(folder_) + '/' + QFile::encodeName(name);
+            if (path.size() >= qsizetype(sizeof address_.sun_path))
+                return;
+        }
+        address_.sun_family = AF_UNIX;
+        std::memcpy(address_.sun_path, path.constData(), size_t(path.size()));
+        valid_ = true;
+    }
+    ~SocketAddress()
+    {
+        if (folder_ >= 0)
+            ::close(folder_);
+    }
+    SocketAddress(const SocketAddress &) = delete;
+    SocketAddress &operator=(const SocketAddress &) = delete;
 
-bool SocketAddress(const QString &path, sockaddr_un &address)
-{
-    const QByteArray bytes = QFile::encodeName(path);
-    if (bytes.size() >= qsizetype(sizeof(address.sun_path)))
-        return false;
-    std::memset(&address, 0, sizeof address);
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
-    return true;
-}
+    bool valid() const { return valid_; }
+    const sockaddr *get() const { return reinterpret_cast<const sockaddr *>(&address_); }
+    socklen_t size() const { return sizeof address_; }
+    const char *path() const { return address_.sun_path; }
+
+  private:
+    sockaddr_un address_{};
+    int folder_ = -1;
+    bool valid_ = false;
+};
 
 // Waits until `fd` is ready for `events` or the deadline passes.
 bool WaitFor(int fd, short events, const QElapsedTimer &clock, int timeoutMs)
@@ -64,17 +91,79 @@ bool WaitFor(int fd, short events, const QElapsedTimer &clock, int timeoutMs)
     }
 }
 
+// A connection to the socket, tried until `timeoutMs` while its queue is
+// full: the descriptor; -1 at once when nothing listens there; -2 when the
+// queue stayed full.
+int ConnectTo(const SocketAddress &address, const QElapsedTimer &clock, int timeoutMs)
+{
+    if (!address.valid())
+        return -1;
+    for (;;) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0)
+            return -1;
+        if (::connect(fd, address.get(), address.size()) == 0)
+            return fd;
+        const int error = errno;
+        ::close(fd);
+        if (error == EINTR)
+            continue;
+        // A full queue means someone listens and is busy (or stopped).
+        if (error != EAGAIN)
+            return -1;
+        if (clock.elapsed() >= timeoutMs)
+            return -2;
+        QThread::msleep(5);
+    }
+}
+
+// Holds an exclusive flock() on the lock file for as long as it lives.
+class DecisionLock
+{
+  public:
+    explicit DecisionLock(const QString &path)
+    {
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd_ < 0)
+            return;
+        QElapsedTimer clock;
+        clock.start();
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || clock.elapsed() >= kLockWaitMs)
+                return;
+            QThread::msleep(2);
+        }
+        held_ = true;
+    }
+    ~DecisionLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    DecisionLock(const DecisionLock &) = delete;
+    DecisionLock &operator=(const DecisionLock &) = delete;
+
+    bool opened() const { return fd_ >= 0; }
+    bool held() const { return held_; }
+
+  private:
+    int fd_ = -1;
+    bool held_ = false;
+};
+
+int OpenSpare()
+{
+    return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
+
 } // namespace
 
-QString PrivateRuntimeFolder()
-{
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isAbsolute() && OwnedPrivateFolder(runtime))
-        return runtime;
-    const QString own = QDir::tempPath() + QStringLiteral("/tintora-%1").arg(::getuid());
-    ::mkdir(QFile::encodeName(own).constData(), 0700);
-    return OwnedPrivateFolder(own) ? own : QString();
-}
+struct SingleInstance::Peer {
+    int fd = -1;
+    QSocketNotifier *notifier = nullptr;
+    QByteArray request;
+    QElapsedTimer age;
+};
 
 SingleInstance::SingleInstance(const QString &key, const QString &folder, QObject *parent)
     : QObject(parent), folder_(folder.isEmpty() ? PrivateRuntimeFolder() : folder), key_(key)
@@ -83,10 +172,7 @@ SingleInstance::SingleInstance(const QString &key, const QString &folder, QObjec
 
 SingleInstance::~SingleInstance()
 {
-    if (listener_ >= 0) {
-        ::close(listener_);
-        ::unlink(QFile::encodeName(socketPath()).constData());
-    }
+    stopServing();
 }
 
 QString SingleInstance::lockPath() const
@@ -101,110 +187,229 @@ QString SingleInstance::socketPath() const
 
 bool SingleInstance::becomePrimary()
 {
-    // Without a private folder there is no safe place to meet: run alone.
-    if (folder_.isEmpty())
-        return true;
-    lock_ = std::make_unique<QLockFile>(lockPath());
-    // A lock whose process is gone is stale at once; a live one never is.
-    lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0)) {
-        if (lock_->error() == QLockFile::LockFailedError)
-            return false;
-        // The folder cannot hold a lock: run alone rather than not at all.
+    if (folder_.isEmpty()) {
+        qWarning("%s: no private folder for the instance socket; another instance may run beside this one",
+                 qPrintable(key_));
         return true;
     }
-    // We hold the lock, so any socket left behind is a dead instance's.
-    const QByteArray path = QFile::encodeName(socketPath());
-    ::unlink(path.constData());
-    sockaddr_un address{};
-    if (!SocketAddress(socketPath(), address))
-        return true;
+    const DecisionLock lock(lockPath());
+    if (lock.opened() && !lock.held()) {
+        // Another start is deciding and does not finish: it runs, or will.
+        return false;
+    }
+    const SocketAddress address(folder_, key_ + QStringLiteral(".socket"));
+    QElapsedTimer clock;
+    clock.start();
+    const int probe = ConnectTo(address, clock, 0);
+    if (probe >= 0 || probe == -2) {
+        if (probe >= 0)
+            ::close(probe);
+        return false;
+    }
+    // Nobody answers there: whatever lock or socket file lies about is a
+    // dead instance's, or an instance whose process id now belongs to
+    // another program.
+    if (!listen())
+        qWarning("%s: cannot listen on %s (%s); another instance may run beside this one", qPrintable(key_),
+                 qPrintable(socketPath()), std::strerror(errno));
+    return true;
+}
+
+bool SingleInstance::listen()
+{
+    const SocketAddress address(folder_, key_ + QStringLiteral(".socket"));
+    if (!address.valid())
+        return false;
+    ::unlink(address.path());
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return true;
+        return false;
     // Only this user may connect, whatever the folder's mode.
     const mode_t oldMask = ::umask(0077);
-    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    const bool bound = ::bind(fd, address.get(), address.size()) == 0;
     ::umask(oldMask);
-    ::chmod(path.constData(), 0600);
-    if (!bound || ::listen(fd, 8) != 0) {
+    struct stat st {
+    };
+    if (!bound || ::lstat(address.path(), &st) != 0 || ::listen(fd, 64) != 0) {
+        const int error = errno;
         ::close(fd);
-        return true;
+        errno = error;
+        return false;
     }
+    ::chmod(address.path(), 0600);
     listener_ = fd;
+    socketDevice_ = st.st_dev;
+    socketInode_ = st.st_ino;
+    spare_ = OpenSpare();
     notifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &SingleInstance::acceptPeers);
+    sweeper_ = new QTimer(this);
+    sweeper_->setInterval(kPeerTimeoutMs / 4);
+    connect(sweeper_, &QTimer::timeout, this, &SingleInstance::dropSilentPeers);
+    resume_ = new QTimer(this);
+    resume_->setSingleShot(true);
+    resume_->setInterval(kResumeMs);
+    connect(resume_, &QTimer::timeout, this, [this] {
+        if (notifier_)
+            notifier_->setEnabled(true);
+    });
     return true;
+}
+
+void SingleInstance::stopServing()
+{
+    while (!peers_.empty())
+        dropPeer(peers_.front().get());
+    if (listener_ >= 0) {
+        delete notifier_;
+        notifier_ = nullptr;
+        ::close(listener_);
+        listener_ = -1;
+        // Only our own socket: a later instance may have taken the name.
+        const SocketAddress address(folder_, key_ + QStringLiteral(".socket"));
+        struct stat st {
+        };
+        if (address.valid() && ::lstat(address.path(), &st) == 0 && st.st_dev == socketDevice_ &&
+            st.st_ino == socketInode_)
+            ::unlink(address.path());
+    }
+    if (spare_ >= 0) {
+        ::close(spare_);
+        spare_ = -1;
+    }
 }
 
 void SingleInstance::acceptPeers()
 {
-    for (;;) {
-        const int peer = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (peer < 0)
-            return;
-        servePeer(peer);
+    for (int i = 0; i < kAcceptsPerWake && listener_ >= 0; ++i) {
+        const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd >= 0) {
+            addPeer(fd);
+            continue;
+        }
+        if (errno == EINTR || errno == ECONNABORTED)
+            continue;
+        if ((errno == EMFILE || errno == ENFILE) && makeRoom())
+            continue;
+        if (notifier_ && (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)) {
+            // Nothing to give back: rest rather than spin on a socket that
+            // stays readable.
+            notifier_->setEnabled(false);
+            resume_->start();
+        }
+        return;
     }
 }
 
-void SingleInstance::servePeer(int fd)
+bool SingleInstance::makeRoom()
 {
-    // Read the request as it comes, without ever blocking the window.
-    auto *reader = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    auto request = std::make_shared<QByteArray>();
-    auto done = std::make_shared<bool>(false);
-    auto finish = [reader, fd, done] {
-        if (*done)
-            return;
-        *done = true;
-        reader->setEnabled(false);
-        reader->deleteLater();
+    if (!peers_.empty()) {
+        // The waiting caller is likelier a real one than the oldest peer.
+        dropOldestPeer();
+        return true;
+    }
+    if (spare_ < 0)
+        return false;
+    // The reserve lets the waiting caller in just to turn it away.
+    ::close(spare_);
+    spare_ = -1;
+    const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd >= 0)
         ::close(fd);
-    };
-    QTimer::singleShot(kPeerTimeoutMs, reader, finish);
-    connect(reader, &QSocketNotifier::activated, this, [this, fd, request, done, finish] {
-        if (*done)
-            return;
-        char buffer[64];
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0)
-            request->append(buffer, qsizetype(n));
-        if (request->startsWith(kActivate)) {
-            [[maybe_unused]] const ssize_t w = ::write(fd, kDone, sizeof kDone - 1);
-            finish();
-            emit activationRequested();
-            return;
-        }
-        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR) || request->size() > 64)
-            finish();
-    });
+    spare_ = OpenSpare();
+    return fd >= 0 && spare_ >= 0;
+}
+
+void SingleInstance::addPeer(int fd)
+{
+    if (int(peers_.size()) >= kMaxPeers) {
+        // Whoever has spoken meanwhile is served first; then the oldest
+        // peer that is still silent goes.
+        for (size_t i = peers_.size(); i-- > 0;)
+            readPeer(peers_[i].get());
+        if (int(peers_.size()) >= kMaxPeers)
+            dropOldestPeer();
+    }
+    auto peer = std::make_unique<Peer>();
+    peer->fd = fd;
+    peer->age.start();
+    peer->notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    Peer *const raw = peer.get();
+    connect(peer->notifier, &QSocketNotifier::activated, this, [this, raw] { readPeer(raw); });
+    peers_.push_back(std::move(peer));
+    if (!sweeper_->isActive())
+        sweeper_->start();
+}
+
+void SingleInstance::readPeer(Peer *peer)
+{
+    char buffer[64];
+    const ssize_t n = ::recv(peer->fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (n > 0)
+        peer->request.append(buffer, qsizetype(n));
+    if (peer->request.startsWith(kActivate)) {
+        // A peer that has gone meanwhile is no concern of ours: no SIGPIPE.
+        [[maybe_unused]] const ssize_t w =
+            ::send(peer->fd, kDone, sizeof kDone - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        dropPeer(peer);
+        // From the event loop: the window's answer must not run inside a
+        // round of accepting and dropping peers.
+        QMetaObject::invokeMethod(this, &SingleInstance::activationRequested, Qt::QueuedConnection);
+        return;
+    }
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) ||
+        peer->request.size() > 64)
+        dropPeer(peer);
+}
+
+void SingleInstance::dropPeer(Peer *peer)
+{
+    const auto it =
+        std::find_if(peers_.begin(), peers_.end(), [peer](const auto &entry) { return entry.get() == peer; });
+    if (it == peers_.end())
+        return;
+    // Its notifier may be the one whose signal runs right now.
+    peer->notifier->setEnabled(false);
+    peer->notifier->deleteLater();
+    ::close(peer->fd);
+    peers_.erase(it);
+    if (peers_.empty() && sweeper_)
+        sweeper_->stop();
+}
+
+void SingleInstance::dropOldestPeer()
+{
+    const auto silent =
+        std::find_if(peers_.begin(), peers_.end(), [](const auto &peer) { return peer->request.isEmpty(); });
+    dropPeer(silent != peers_.end() ? silent->get() : peers_.front().get());
+}
+
+void SingleInstance::dropSilentPeers()
+{
+    while (!peers_.empty() && peers_.front()->age.hasExpired(kPeerTimeoutMs))
+        dropPeer(peers_.front().get());
 }
 
 bool SingleInstance::askPrimaryToActivate(int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
-    sockaddr_un address{};
-    if (!SocketAddress(socketPath(), address))
-        return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const SocketAddress address(folder_, key_ + QStringLiteral(".socket"));
+    const int fd = ConnectTo(address, clock, timeoutMs);
     if (fd < 0)
         return false;
     bool answered = false;
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 ||
-        (errno == EINPROGRESS || errno == EAGAIN)) {
-        if (WaitFor(fd, POLLOUT, clock, timeoutMs) &&
-            ::write(fd, kActivate, sizeof kActivate - 1) == ssize_t(sizeof kActivate - 1)) {
-            QByteArray reply;
-            while (reply.size() < qsizetype(sizeof kDone - 1) && WaitFor(fd, POLLIN, clock, timeoutMs)) {
-                char buffer[16];
-                const ssize_t n = ::read(fd, buffer, sizeof buffer);
-                if (n <= 0)
-                    break;
-                reply.append(buffer, qsizetype(n));
-            }
-            answered = reply.startsWith(kDone);
+    if (WaitFor(fd, POLLOUT, clock, timeoutMs) &&
+        ::send(fd, kActivate, sizeof kActivate - 1, MSG_NOSIGNAL) == ssize_t(sizeof kActivate - 1)) {
+        QByteArray reply;
+        while (reply.size() < qsizetype(sizeof kDone - 1) && WaitFor(fd, POLLIN, clock, timeoutMs)) {
+            char buffer[16];
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            reply.append(buffer, qsizetype(n));
         }
+        answered = reply.startsWith(kDone);
     }
     ::close(fd);
     return answered;

@@ -2,13 +2,34 @@
 
 #include "os/SingleInstance.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 namespace tintora
 {
 
+namespace
+{
+
+QString &Key()
+{
+    static QString key = QStringLiteral("tintora");
+    return key;
+}
+
+} // namespace
+
 SingleInstance &AppInstance()
 {
-    static SingleInstance *instance = new SingleInstance(QStringLiteral("tintora"));
+    static QPointer<SingleInstance> instance;
+    if (!instance)
+        instance = new SingleInstance(Key(), QString(), QCoreApplication::instance());
     return *instance;
+}
+
+void SetAppInstanceKey(const QString &key)
+{
+    Key() = key;
 }
 
 } // namespace tintora

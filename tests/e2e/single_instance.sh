@@ -40,13 +40,14 @@ kill -CONT "$first"
 # A crashed first instance leaves its lock and socket behind; a new start runs.
 kill -KILL "$first"
 e2e_wait_exit "$first" 5 || e2e_fail "the first instance did not die"
-ls "$XDG_RUNTIME_DIR"/tintora.* >/dev/null 2>&1 || e2e_fail "no lock or socket was left to test with"
+ls "$XDG_RUNTIME_DIR"/tintora-*.socket >/dev/null 2>&1 || e2e_fail "no socket was left to test with"
 e2e_launch
 third=$APP_PID
 e2e_wait_window Tintora 20 >/dev/null
 e2e_wait_exit "$third" 1 && e2e_fail "the start after a crash ended (status $E2E_EXIT_STATUS)"
-# The socket is the user's alone.
-sock=$(ls "$XDG_RUNTIME_DIR"/tintora.socket)
+# The socket is named after the display, and the user's alone.
+sock=$XDG_RUNTIME_DIR/tintora-x11-${DISPLAY#:}.socket
+[[ -S $sock ]] || e2e_fail "no socket named after display $DISPLAY: $(ls "$XDG_RUNTIME_DIR")"
 [[ $(stat -c %U "$sock") == "$(id -un)" ]] || e2e_fail "the socket belongs to someone else"
 [[ $(stat -c %a "$XDG_RUNTIME_DIR") == 700 ]] || e2e_fail "the runtime folder is open to others"
 main_assert_no_reports

@@ -1,16 +1,28 @@
 // The single-instance guard: one primary per folder and key, a stale lock
-// or socket taken over, a request that is answered or times out.
+// or socket taken over, a request that is answered or times out, peers that
+// hang up or flood, and the private folder it all lives in.
+#include "os/RuntimeFolder.h"
 #include "os/SingleInstance.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace tintora;
 
@@ -32,6 +44,23 @@ bool AskFromAnotherThread(const QString &folder)
     return answered;
 }
 
+// A raw connection to the socket, or -1.
+int ConnectRaw(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(path);
+    if (bytes.size() >= qsizetype(sizeof address.sun_path))
+        return -1;
+    memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 class tst_SingleInstance : public QObject
@@ -39,11 +68,19 @@ class tst_SingleInstance : public QObject
     Q_OBJECT
   private slots:
     void secondIsRefused();
+    void staleLockIsTakenOver_data();
     void staleLockIsTakenOver();
+    void decidingStartIsWaitedFor();
     void requestIsAnswered();
     void silentPrimaryTimesOut();
     void noPrimaryAnswersFalseAtOnce();
     void junkAndSilentPeersAreDropped();
+    void peerThatHangsUpIsDropped();
+    void floodIsBounded();
+    void socketGoesWithTheInstance();
+    void longFolderPath();
+    void privateFolder_data();
+    void privateFolder();
 };
 
 void tst_SingleInstance::secondIsRefused()
@@ -57,22 +94,64 @@ void tst_SingleInstance::secondIsRefused()
     QVERIFY(other.becomePrimary());
 }
 
+void tst_SingleInstance::staleLockIsTakenOver_data()
+{
+    QTest::addColumn<qint64>("pid");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("socketFile");
+    const QString self = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName();
+    QTest::newRow("dead process, socket file left") << qint64(999999) << QStringLiteral("tintora") << true;
+    QTest::newRow("dead process, no socket") << qint64(999999) << QStringLiteral("tintora") << false;
+    // The lock's process id now names a live process of the same program
+    // name: still nobody answers on the socket.
+    QTest::newRow("live process of that name, socket file left")
+        << QCoreApplication::applicationPid() << self << true;
+    QTest::newRow("live process of that name, no socket")
+        << QCoreApplication::applicationPid() << self << false;
+}
+
 void tst_SingleInstance::staleLockIsTakenOver()
 {
+    QFETCH(qint64, pid);
+    QFETCH(QString, program);
+    QFETCH(bool, socketFile);
     QTemporaryDir dir;
     SingleInstance instance(QStringLiteral("t"), dir.path());
-    // A lock left by a process that no longer runs, and its socket file.
+    // A lock as QLockFile writes it, and the socket file a crash leaves.
     QFile lock(instance.lockPath());
     QVERIFY(lock.open(QIODevice::WriteOnly));
-    lock.write("999999\ntintora\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.write(QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' +
+               QSysInfo::machineHostName().toUtf8() + "\n");
     lock.close();
-    QFile sock(instance.socketPath());
-    QVERIFY(sock.open(QIODevice::WriteOnly));
-    sock.close();
+    if (socketFile) {
+        QFile sock(instance.socketPath());
+        QVERIFY(sock.open(QIODevice::WriteOnly));
+        sock.close();
+    }
     QVERIFY(instance.becomePrimary());
     QLocalSocket probe;
     probe.connectToServer(instance.socketPath());
     QVERIFY(probe.waitForConnected(1000));
+    SingleInstance second(QStringLiteral("t"), dir.path());
+    QVERIFY(!second.becomePrimary());
+}
+
+void tst_SingleInstance::decidingStartIsWaitedFor()
+{
+    // Another start holds the lock while it decides: this one waits a
+    // moment, then leaves the field to it.
+    QTemporaryDir dir;
+    SingleInstance instance(QStringLiteral("t"), dir.path());
+    const int fd = ::open(QFile::encodeName(instance.lockPath()).constData(), O_RDWR | O_CREAT, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!instance.becomePrimary());
+    QVERIFY(clock.elapsed() >= 500);
+    QVERIFY(clock.elapsed() < 3000);
+    ::close(fd);
+    QVERIFY(instance.becomePrimary());
 }
 
 void tst_SingleInstance::requestIsAnswered()
@@ -83,7 +162,7 @@ void tst_SingleInstance::requestIsAnswered()
     int requests = 0;
     connect(&primary, &SingleInstance::activationRequested, this, [&] { ++requests; });
     QVERIFY(AskFromAnotherThread(dir.path()));
-    QCOMPARE(requests, 1);
+    QTRY_COMPARE(requests, 1);
 }
 
 void tst_SingleInstance::silentPrimaryTimesOut()
@@ -126,10 +205,203 @@ void tst_SingleInstance::junkAndSilentPeersAreDropped()
     QTRY_COMPARE_WITH_TIMEOUT(junk.state(), QLocalSocket::UnconnectedState, 3000);
     // Neither keeps a real request from being served meanwhile.
     QVERIFY(AskFromAnotherThread(dir.path()));
-    QCOMPARE(requests, 1);
+    QTRY_COMPARE(requests, 1);
     // The silent one is dropped after a while.
     QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QLocalSocket::UnconnectedState, 5000);
     QCOMPARE(requests, 1);
+}
+
+void tst_SingleInstance::peerThatHangsUpIsDropped()
+{
+    // Writing the answer to a peer that has gone must not raise SIGPIPE,
+    // which would end this process.
+    QTemporaryDir dir;
+    SingleInstance primary(QStringLiteral("t"), dir.path());
+    QVERIFY(primary.becomePrimary());
+    int requests = 0;
+    connect(&primary, &SingleInstance::activationRequested, this, [&] { ++requests; });
+    for (int i = 0; i < 5; ++i) {
+        const int fd = ConnectRaw(primary.socketPath());
+        QVERIFY(fd >= 0);
+        QCOMPARE(::send(fd, "activate\n", 9, MSG_NOSIGNAL), ssize_t(9));
+        ::close(fd);
+    }
+    QTRY_COMPARE(requests, 5);
+    QTRY_COMPARE(primary.peerCount(), 0);
+    QVERIFY(AskFromAnotherThread(dir.path()));
+    QTRY_COMPARE(requests, 6);
+}
+
+void tst_SingleInstance::floodIsBounded()
+{
+    QTemporaryDir dir;
+    SingleInstance primary(QStringLiteral("t"), dir.path());
+    QVERIFY(primary.becomePrimary());
+    int requests = 0;
+    connect(&primary, &SingleInstance::activationRequested, this, [&] { ++requests; });
+    std::vector<int> silent;
+    for (int i = 0; i < 200; ++i) {
+        const int fd = ConnectRaw(primary.socketPath());
+        if (fd >= 0)
+            silent.push_back(fd);
+        if (i % 16 == 0)
+            QCoreApplication::processEvents();
+    }
+    QTest::qWait(200);
+    QVERIFY(primary.peerCount() <= SingleInstance::kMaxPeers);
+    // Those the instance dropped see the end of their connection.
+    int dropped = 0;
+    for (int fd : silent) {
+        char byte;
+        if (::recv(fd, &byte, 1, MSG_DONTWAIT) == 0)
+            ++dropped;
+    }
+    QVERIFY2(dropped >= int(silent.size()) - SingleInstance::kMaxPeers, qPrintable(QString::number(dropped)));
+    // A real request behind the flood is served.
+    QVERIFY(AskFromAnotherThread(dir.path()));
+    QTRY_COMPARE(requests, 1);
+    for (int fd : silent)
+        ::close(fd);
+}
+
+void tst_SingleInstance::socketGoesWithTheInstance()
+{
+    QTemporaryDir dir;
+    auto primary = std::make_unique<SingleInstance>(QStringLiteral("t"), dir.path());
+    QVERIFY(primary->becomePrimary());
+    const int peer = ConnectRaw(primary->socketPath());
+    QVERIFY(peer >= 0);
+    QTRY_COMPARE(primary->peerCount(), 1);
+    primary->stopServing();
+    QCOMPARE(primary->peerCount(), 0);
+    QVERIFY(!QFileInfo::exists(primary->socketPath()));
+    char byte;
+    QCOMPARE(::recv(peer, &byte, 1, 0), ssize_t(0));
+    ::close(peer);
+    // Once it has stopped, a new start takes over; the old object going
+    // away leaves the new instance's socket alone.
+    SingleInstance next(QStringLiteral("t"), dir.path());
+    QVERIFY(next.becomePrimary());
+    primary.reset();
+    QVERIFY(QFileInfo::exists(next.socketPath()));
+    SingleInstance third(QStringLiteral("t"), dir.path());
+    QVERIFY(!third.becomePrimary());
+}
+
+void tst_SingleInstance::longFolderPath()
+{
+    // Longer than a socket address can hold.
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/') + QString(120, QLatin1Char('d'));
+    QVERIFY(QDir().mkpath(folder));
+    SingleInstance primary(QStringLiteral("t"), folder);
+    QVERIFY(primary.socketPath().size() > 108);
+    QVERIFY(primary.becomePrimary());
+    QVERIFY(QFileInfo(primary.socketPath()).exists());
+    int requests = 0;
+    connect(&primary, &SingleInstance::activationRequested, this, [&] { ++requests; });
+    SingleInstance second(QStringLiteral("t"), folder);
+    QVERIFY(!second.becomePrimary());
+    QVERIFY(AskFromAnotherThread(folder));
+    QTRY_COMPARE(requests, 1);
+}
+
+void tst_SingleInstance::privateFolder_data()
+{
+    QTest::addColumn<QString>("runtimeMode"); // "", "0700", "0755", "link"
+    QTest::addColumn<QString>("tempMode");    // "", "0700", "0777", "link", "file"
+    QTest::addColumn<QString>("home");        // "own", "root"
+    QTest::addColumn<QString>("expected");    // "runtime", "temp", "cache", "none"
+    QTest::newRow("runtime folder") << "0700"
+                                    << "0700"
+                                    << "own"
+                                    << "runtime";
+    QTest::newRow("runtime folder open to others") << "0755"
+                                                   << ""
+                                                   << "own"
+                                                   << "temp";
+    QTest::newRow("runtime folder a link") << "link"
+                                           << ""
+                                           << "own"
+                                           << "temp";
+    QTest::newRow("no runtime folder") << ""
+                                       << ""
+                                       << "own"
+                                       << "temp";
+    QTest::newRow("temporary name open to all") << ""
+                                                << "0777"
+                                                << "own"
+                                                << "cache";
+    QTest::newRow("temporary name a link") << ""
+                                           << "link"
+                                           << "own"
+                                           << "cache";
+    QTest::newRow("temporary name a file") << ""
+                                           << "file"
+                                           << "own"
+                                           << "cache";
+    QTest::newRow("temporary name already ours") << ""
+                                                 << "0700"
+                                                 << "own"
+                                                 << "temp";
+    // Not a home of one's own: better no folder than a shared one.
+    QTest::newRow("home is the root folder") << ""
+                                             << "0777"
+                                             << "root"
+                                             << "none";
+}
+
+void tst_SingleInstance::privateFolder()
+{
+    QFETCH(QString, runtimeMode);
+    QFETCH(QString, tempMode);
+    QFETCH(QString, home);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const QString elsewhere = dir.path() + QStringLiteral("/elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    auto make = [&](const QString &path, const QString &mode) {
+        if (mode == QStringLiteral("link"))
+            return QFile::link(elsewhere, path);
+        if (mode == QStringLiteral("file")) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly);
+        }
+        return QDir().mkpath(path) &&
+               ::chmod(QFile::encodeName(path).constData(), mode.toUInt(nullptr, 8)) == 0;
+    };
+    QString runtime;
+    if (!runtimeMode.isEmpty()) {
+        runtime = dir.path() + QStringLiteral("/runtime");
+        QVERIFY(make(runtime, runtimeMode));
+    }
+    const QString temp = dir.path() + QStringLiteral("/tmp");
+    QVERIFY(QDir().mkpath(temp));
+    const QString tempOwn = temp + QStringLiteral("/tintora-%1").arg(::getuid());
+    if (!tempMode.isEmpty())
+        QVERIFY(make(tempOwn, tempMode));
+    const QString homeFolder = home == QStringLiteral("own") ? dir.path() + QStringLiteral("/home") : "/";
+    QVERIFY(QDir().mkpath(homeFolder));
+
+    const QString folder = PrivateRuntimeFolder(runtime, temp, homeFolder, QString());
+    if (expected == QStringLiteral("none")) {
+        QVERIFY2(folder.isEmpty(), qPrintable(folder));
+        return;
+    }
+    if (expected == QStringLiteral("runtime"))
+        QCOMPARE(folder, runtime);
+    else if (expected == QStringLiteral("temp"))
+        QCOMPARE(folder, tempOwn);
+    else
+        QVERIFY2(folder.startsWith(homeFolder + QStringLiteral("/.cache/tintora/instance-")),
+                 qPrintable(folder));
+    QVERIFY(IsOwnedPrivateFolder(folder));
+    // $XDG_CACHE_HOME, when set, is the cache folder.
+    if (expected == QStringLiteral("cache")) {
+        const QString cache = dir.path() + QStringLiteral("/cache");
+        QVERIFY(PrivateRuntimeFolder(runtime, temp, homeFolder, cache)
+                    .startsWith(cache + QStringLiteral("/tintora/")));
+    }
 }
 
 QTEST_MAIN(tst_SingleInstance)
