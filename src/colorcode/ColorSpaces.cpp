@@ -183,7 +183,10 @@ ColorTriple HslToSrgb(const ColorTriple &hsl)
     const double l = hsl[2] / 100;
     const double a = s * std::min(l, 1 - l);
     auto f = [&](double n) {
-        const double k = std::fmod(n + h / 30, 12.0);
+        // n + h / 30 lies below 24: one exact subtraction is the remainder.
+        double k = n + h / 30;
+        if (k >= 12)
+            k -= 12;
         return l - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
     };
     return {f(0), f(8), f(4)};

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <array>
-
 // Numbers written with a fixed number of decimals and trailing zeros dropped,
 // and the exact double such a text reads back as.
 namespace tintora
@@ -11,17 +9,31 @@ namespace tintora
 
 constexpr int kMaxDecimals = 9;
 
-// 10^decimals for 0 <= decimals <= kMaxDecimals.
-double PowerOfTen(int decimals);
-
 // `value` rounded to `decimals` decimals (half away from zero): the double
-// nearest to the decimal text DecimalText writes, i.e. what a correctly
-// rounding reader gives back. -0 becomes 0.
+// nearest to the decimal text the writers below give, i.e. what a correctly
+// rounding reader makes of it. -0 becomes 0.
 double RoundToDecimals(double value, int decimals);
 
-// "12.5", "0.2", "-63.1", "150"; at most `decimals` decimals, no trailing
-// zeros, no exponent, never "-0".
-void AppendDecimal(QString &out, double value, int decimals);
+// Text built in a fixed buffer and turned into one QString at the end: the
+// formatters run once per menu item and per colour of the round-trip test.
+class TextBuilder
+{
+  public:
+    TextBuilder &operator<<(const char *text);
+    TextBuilder &operator<<(char c);
+    void AppendInt(long long value);
+    void AppendHex2(int byte, bool upper);
+    // "12.5", "0.2", "-63.1", "150": at most `decimals` decimals, no trailing
+    // zeros, no exponent, never "-0".
+    void AppendDecimal(double value, int decimals);
+    QString ToString() const { return QString::fromLatin1(m_buffer, m_size); }
+
+  private:
+    static constexpr int kCapacity = 160;
+    char m_buffer[kCapacity];
+    int m_size = 0;
+};
+
 QString DecimalText(double value, int decimals);
 
 } // namespace tintora

@@ -45,4 +45,12 @@ std::span<const ColorFormat> ColorFormats();
 // By name, case-insensitive; nullptr when there is none.
 const ColorFormat *FindColorFormat(QStringView name);
 
+// Hue, saturation and lightness as css-hsl writes them, with the decimals
+// each carries; for the user formats' {h} {s} {l}.
+struct HslComponents {
+    double values[3];
+    int decimals[3];
+};
+HslComponents HslAsWritten(qint32 color);
+
 } // namespace tintora

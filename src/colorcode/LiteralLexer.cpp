@@ -23,34 +23,41 @@ bool IsIdentChar(char16_t c)
     return IsIdentStart(c) || IsDigit(c) || c == '-';
 }
 
+// Up to 15 digits and no exponent: the digits as an integer divided by a
+// power of ten, both exact, is the correctly rounded value from_chars gives.
+bool FastDecimal(const char *s, int n, double &value)
+{
+    static constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    int i = 0;
+    const bool negative = n > 0 && s[0] == '-';
+    if (negative)
+        ++i;
+    long long mantissa = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (; i < n; ++i) {
+        if (s[i] == '.') {
+            if (decimals >= 0)
+                return false;
+            decimals = 0;
+            continue;
+        }
+        if (s[i] < '0' || s[i] > '9' || ++digits > 15)
+            return false;
+        mantissa = mantissa * 10 + (s[i] - '0');
+        if (decimals >= 0)
+            ++decimals;
+    }
+    if (digits == 0)
+        return false;
+    value = double(mantissa) / kPowers[decimals < 0 ? 0 : decimals];
+    if (negative)
+        value = -value;
+    return true;
+}
+
 } // namespace
-
-bool IsBlank(char16_t c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == 0xA0 || c == 0x2007 ||
-           c == 0x202F || c == 0xFEFF || (c >= 0x2000 && c <= 0x200B) || c == 0x3000;
-}
-
-bool IsAsciiLetter(char16_t c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool IsDigit(char16_t c)
-{
-    return c >= '0' && c <= '9';
-}
-
-int HexDigitValue(char16_t c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool EqualsFolded(QStringView a, const char *b)
 {
@@ -114,17 +121,27 @@ bool Lexer::AtEnd()
 
 Token Lexer::Peek()
 {
-    const int saved = m_pos;
-    const QString savedError = m_error;
-    const int savedErrorPos = m_errorPos;
-    Token t = Next();
-    m_pos = saved;
-    m_error = savedError;
-    m_errorPos = savedErrorPos;
-    return t;
+    if (!m_hasPeek) {
+        const int saved = m_pos;
+        m_peek = Lex();
+        m_afterPeek = m_pos;
+        m_pos = saved;
+        m_hasPeek = true;
+    }
+    return m_peek;
 }
 
 Token Lexer::Next()
+{
+    if (m_hasPeek) {
+        m_hasPeek = false;
+        m_pos = m_afterPeek;
+        return m_peek;
+    }
+    return Lex();
+}
+
+Token Lexer::Lex()
 {
     SkipBlanks();
     if (!m_error.isEmpty())
@@ -254,9 +271,11 @@ Token Lexer::LexNumber()
             buffer[n++] = static_cast<char>(ch);
         }
         double value = 0;
-        const auto [end, ec] = std::from_chars(buffer, buffer + n, value);
-        if (ec != std::errc() || end != buffer + n || !std::isfinite(value))
-            return Fail(t.begin, QStringLiteral("the number is out of range"));
+        if (!FastDecimal(buffer, n, value)) {
+            const auto [end, ec] = std::from_chars(buffer, buffer + n, value);
+            if (ec != std::errc() || end != buffer + n || !std::isfinite(value))
+                return Fail(t.begin, QStringLiteral("the number is out of range"));
+        }
         t.value = value;
         t.isInteger = integer;
     }

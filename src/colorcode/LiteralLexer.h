@@ -47,7 +47,6 @@ class Lexer
     // error() set.
     Token Next();
     Token Peek();
-    int Position() const { return m_pos; }
     bool AtEnd();
 
     const QString &Error() const { return m_error; }
@@ -55,6 +54,7 @@ class Lexer
 
   private:
     char16_t At(int i) const { return i >= m_begin && i < m_end ? m_text[i].unicode() : u'\0'; }
+    Token Lex();
     void SkipBlanks();
     Token LexNumber();
     Token Fail(int pos, const QString &message);
@@ -63,14 +63,43 @@ class Lexer
     int m_begin;
     int m_end;
     int m_pos;
+    bool m_hasPeek = false;
+    Token m_peek;
+    int m_afterPeek = 0;
     QString m_error;
     int m_errorPos = -1;
 };
 
-bool IsBlank(char16_t c);
-bool IsAsciiLetter(char16_t c);
-bool IsDigit(char16_t c);
-int HexDigitValue(char16_t c); // -1 when no hex digit
+inline bool IsAsciiLetter(char16_t c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+inline bool IsDigit(char16_t c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// -1 when no hex digit.
+inline int HexDigitValue(char16_t c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// CSS's blanks and the Unicode spaces pasted text brings along.
+inline bool IsBlank(char16_t c)
+{
+    if (c <= ' ')
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+    return c == 0xA0 || c == 0x2007 || c == 0x202F || c == 0xFEFF || (c >= 0x2000 && c <= 0x200B) ||
+           c == 0x3000;
+}
 bool EqualsFolded(QStringView a, const char *b);
 
 } // namespace tintora::literal
