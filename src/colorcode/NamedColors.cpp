@@ -162,9 +162,9 @@ constexpr NamedColor kCssNames[] = {
 };
 
 // Qt::GlobalColor. color0 and color1 are the bitmap pixel values 0 and 1,
-// which QColor shows as black and white.
+// which QColor shows as white and black.
 constexpr NamedColor kQtGlobals[] = {
-    {"black", 0x000000},     {"blue", 0xFF0000},        {"color0", 0x000000},    {"color1", 0xFFFFFF},
+    {"black", 0x000000},     {"blue", 0xFF0000},        {"color0", 0xFFFFFF},    {"color1", 0x000000},
     {"cyan", 0xFFFF00},      {"darkBlue", 0x800000},    {"darkCyan", 0x808000},  {"darkGray", 0x808080},
     {"darkGreen", 0x008000}, {"darkMagenta", 0x800080}, {"darkRed", 0x000080},   {"darkYellow", 0x008080},
     {"gray", 0xA4A0A0},      {"green", 0x00FF00},       {"lightGray", 0xC0C0C0}, {"magenta", 0xFF00FF},

@@ -21,7 +21,7 @@ std::optional<qint32> FindCssNamedColor(QStringView name);
 
 // Qt's global colours (Qt::red, Qt::darkGray, ...) by their enumerator name,
 // including transparent (black with alpha 0) and the bitmap colours color0
-// and color1.
+// (white) and color1 (black).
 std::span<const NamedColor> QtGlobalColors();
 // Case-insensitive, without the "Qt::" prefix.
 std::optional<qint32> FindQtGlobalColor(QStringView name);

@@ -1,5 +1,6 @@
 #include "colorcode/UserFormat.h"
 
+#include "colorcode/ColorSpaces.h"
 #include "colorcode/CssRounding.h"
 #include "colorcode/DecimalText.h"
 #include "colorcode/Formats.h"
@@ -195,7 +196,10 @@ QString ApplyColorTemplate(QStringView tmpl, qint32 color)
                     b.AppendDecimal(hsl.values[t.channel], hsl.decimals[t.channel]);
                     out += b.ToString();
                 } else {
-                    double v = hsl.values[t.channel];
+                    // Fixed decimals show the colour's own value, not the
+                    // shortest one.
+                    const ColorTriple exact = SrgbToHsl(ColorValueToSrgb(color));
+                    double v = exact[1] == 0 && t.channel == 0 ? 0 : exact[t.channel];
                     if (t.channel == 0 && RoundToDecimals(v, t.decimals) >= 360)
                         v = 0; // 359.96 would show as 360
                     out += QString::number(v, 'f', t.decimals);
