@@ -21,20 +21,6 @@ double RoundToDecimals(double value, int decimals)
     return result == 0 ? 0 : result;
 }
 
-TextBuilder &TextBuilder::operator<<(const char *text)
-{
-    while (*text && m_size < kCapacity)
-        m_buffer[m_size++] = *text++;
-    return *this;
-}
-
-TextBuilder &TextBuilder::operator<<(char c)
-{
-    if (m_size < kCapacity)
-        m_buffer[m_size++] = c;
-    return *this;
-}
-
 void TextBuilder::AppendInt(long long value)
 {
     if (value < 0) {
@@ -51,17 +37,13 @@ void TextBuilder::AppendInt(long long value)
         *this << digits[--count];
 }
 
-void TextBuilder::AppendHex2(int byte, bool upper)
-{
-    const char *digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
-    *this << digits[byte >> 4 & 15] << digits[byte & 15];
-}
-
 void TextBuilder::AppendDecimal(double value, int decimals)
 {
     long long n = std::llround(value * kPowers[decimals]);
+    if (m_size + 24 + decimals > kCapacity)
+        return;
     if (n < 0) {
-        *this << '-';
+        m_buffer[m_size++] = '-';
         n = -n;
     }
     // Digits of n, least significant first, at least one before the point.
@@ -77,11 +59,11 @@ void TextBuilder::AppendDecimal(double value, int decimals)
     while (skip < decimals && digits[skip] == '0')
         ++skip;
     for (int i = count - 1; i >= decimals; --i)
-        *this << digits[i];
+        m_buffer[m_size++] = digits[i];
     if (skip < decimals) {
-        *this << '.';
+        m_buffer[m_size++] = '.';
         for (int i = decimals - 1; i >= skip; --i)
-            *this << digits[i];
+            m_buffer[m_size++] = digits[i];
     }
 }
 

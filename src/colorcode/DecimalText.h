@@ -19,10 +19,24 @@ double RoundToDecimals(double value, int decimals);
 class TextBuilder
 {
   public:
-    TextBuilder &operator<<(const char *text);
-    TextBuilder &operator<<(char c);
+    TextBuilder &operator<<(const char *text)
+    {
+        while (*text && m_size < kCapacity)
+            m_buffer[m_size++] = *text++;
+        return *this;
+    }
+    TextBuilder &operator<<(char c)
+    {
+        if (m_size < kCapacity)
+            m_buffer[m_size++] = c;
+        return *this;
+    }
     void AppendInt(long long value);
-    void AppendHex2(int byte, bool upper);
+    void AppendHex2(int byte, bool upper)
+    {
+        const char *digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+        *this << digits[byte >> 4 & 15] << digits[byte & 15];
+    }
     // "12.5", "0.2", "-63.1", "150": at most `decimals` decimals, no trailing
     // zeros, no exponent, never "-0".
     void AppendDecimal(double value, int decimals);

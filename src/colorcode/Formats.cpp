@@ -379,10 +379,10 @@ std::span<const ColorFormat> ColorFormats()
     return kFormats;
 }
 
-const ColorFormat *FindColorFormat(QStringView name)
+const ColorFormat *FindColorFormat(QAnyStringView name)
 {
     for (const ColorFormat &f : kFormats)
-        if (name.compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0)
+        if (QAnyStringView::compare(name, QLatin1String(f.name), Qt::CaseInsensitive) == 0)
             return &f;
     return nullptr;
 }

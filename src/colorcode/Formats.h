@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
-#include <QStringView>
 #include <QtGlobal>
 
 #include <span>
@@ -43,7 +43,7 @@ struct ColorFormat {
 std::span<const ColorFormat> ColorFormats();
 
 // By name, case-insensitive; nullptr when there is none.
-const ColorFormat *FindColorFormat(QStringView name);
+const ColorFormat *FindColorFormat(QAnyStringView name);
 
 // Hue, saturation and lightness as css-hsl writes them, with the decimals
 // each carries; for the user formats' {h} {s} {l}.

@@ -1,5 +1,6 @@
 #include "colorcode/GamutMap.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tintora
@@ -10,6 +11,12 @@ namespace
 
 constexpr double kJnd = 0.02;
 constexpr double kChromaEpsilon = 0.0001;
+// No colour has an OKLCH chroma near this; the search starts no higher, so
+// that absurd literals (oklab(0.8 5e157 1)) cost no more than real ones and
+// halving always makes progress. A bound on the steps keeps it so even for
+// values that are not finite.
+constexpr double kMaxSearchChroma = 10;
+constexpr int kMaxSteps = 64;
 
 double Clip01(double v)
 {
@@ -79,9 +86,9 @@ GamutMapped GamutMapToSrgb(ColorSpace space, const ColorTriple &coords)
         return {clipped, beyond};
 
     double min = 0;
-    double max = origin[1];
+    double max = std::min(origin[1], kMaxSearchChroma);
     bool minInGamut = true;
-    while (max - min > kChromaEpsilon) {
+    for (int step = 0; step < kMaxSteps && max - min > kChromaEpsilon; ++step) {
         const double chroma = (min + max) / 2;
         current[1] = chroma;
         if (minInGamut && InSrgbGamut(ConvertColor(ColorSpace::Oklch, ColorSpace::Srgb, current))) {

@@ -23,40 +23,6 @@ bool IsIdentChar(char16_t c)
     return IsIdentStart(c) || IsDigit(c) || c == '-';
 }
 
-// Up to 15 digits and no exponent: the digits as an integer divided by a
-// power of ten, both exact, is the correctly rounded value from_chars gives.
-bool FastDecimal(const char *s, int n, double &value)
-{
-    static constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    int i = 0;
-    const bool negative = n > 0 && s[0] == '-';
-    if (negative)
-        ++i;
-    long long mantissa = 0;
-    int digits = 0;
-    int decimals = -1;
-    for (; i < n; ++i) {
-        if (s[i] == '.') {
-            if (decimals >= 0)
-                return false;
-            decimals = 0;
-            continue;
-        }
-        if (s[i] < '0' || s[i] > '9' || ++digits > 15)
-            return false;
-        mantissa = mantissa * 10 + (s[i] - '0');
-        if (decimals >= 0)
-            ++decimals;
-    }
-    if (digits == 0)
-        return false;
-    value = double(mantissa) / kPowers[decimals < 0 ? 0 : decimals];
-    if (negative)
-        value = -value;
-    return true;
-}
-
 } // namespace
 
 bool EqualsFolded(QStringView a, const char *b)
@@ -77,7 +43,10 @@ bool EqualsFolded(QStringView a, const char *b)
     return b[i] == 0;
 }
 
-Lexer::Lexer(QStringView text, int begin, int end) : m_text(text), m_begin(begin), m_end(end), m_pos(begin) {}
+Lexer::Lexer(QStringView text, int begin, int end)
+    : m_text(text), m_data(text.utf16()), m_begin(begin), m_end(end), m_pos(begin)
+{
+}
 
 Token Lexer::Fail(int pos, const QString &message)
 {
@@ -119,7 +88,7 @@ bool Lexer::AtEnd()
     return Peek().kind == TokenKind::End;
 }
 
-Token Lexer::Peek()
+const Token &Lexer::Peek()
 {
     if (!m_hasPeek) {
         const int saved = m_pos;
@@ -238,23 +207,38 @@ Token Lexer::LexNumber()
         t.hexDigits = i - digitsBegin;
         t.value = static_cast<double>(t.hexValue);
     } else {
+        const bool negative = At(i) == '-';
         if (At(i) == '+' || At(i) == '-')
             ++i;
+        // Plain decimals convert on the way: up to 15 digits as an integer
+        // divided by an exact power of ten is the correctly rounded value.
         bool integer = true;
-        while (IsDigit(At(i)))
+        long long mantissa = 0;
+        int digits = 0;
+        int decimals = 0;
+        auto digit = [&] {
+            if (++digits <= 15)
+                mantissa = mantissa * 10 + (At(i) - '0');
             ++i;
+        };
+        while (IsDigit(At(i)))
+            digit();
         if (At(i) == '.' && IsDigit(At(i + 1))) {
             integer = false;
             ++i;
-            while (IsDigit(At(i)))
-                ++i;
+            while (IsDigit(At(i))) {
+                digit();
+                ++decimals;
+            }
         } else if (At(i) == '.' && (At(i + 1) == 'f' || At(i + 1) == 'F') && IsDigit(At(i - 1))) {
             integer = false; // C's 1.f
             ++i;
         }
+        bool exponent = false;
         if ((At(i) == 'e' || At(i) == 'E') &&
             (IsDigit(At(i + 1)) || ((At(i + 1) == '+' || At(i + 1) == '-') && IsDigit(At(i + 2))))) {
             integer = false;
+            exponent = true;
             i += 2;
             while (IsDigit(At(i)))
                 ++i;
@@ -262,16 +246,22 @@ Token Lexer::LexNumber()
         const int length = i - t.begin;
         if (length > kMaxNumberLength)
             return Fail(t.begin, QStringLiteral("the number is too long"));
-        char buffer[kMaxNumberLength];
-        int n = 0;
-        for (int k = t.begin; k < i; ++k) {
-            const char16_t ch = At(k);
-            if (ch == '+' && k == t.begin)
-                continue; // from_chars takes no plus sign
-            buffer[n++] = static_cast<char>(ch);
-        }
         double value = 0;
-        if (!FastDecimal(buffer, n, value)) {
+        if (!exponent && digits <= 15) {
+            static constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            value = double(mantissa) / kPowers[decimals];
+            if (negative)
+                value = -value;
+        } else {
+            char buffer[kMaxNumberLength];
+            int n = 0;
+            for (int k = t.begin; k < i; ++k) {
+                const char16_t ch = At(k);
+                if (ch == '+' && k == t.begin)
+                    continue; // from_chars takes no plus sign
+                buffer[n++] = static_cast<char>(ch);
+            }
             const auto [end, ec] = std::from_chars(buffer, buffer + n, value);
             if (ec != std::errc() || end != buffer + n || !std::isfinite(value))
                 return Fail(t.begin, QStringLiteral("the number is out of range"));

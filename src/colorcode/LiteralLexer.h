@@ -46,20 +46,21 @@ class Lexer
     // Skips whitespace and comments. On a malformed token returns Other with
     // error() set.
     Token Next();
-    Token Peek();
+    const Token &Peek();
     bool AtEnd();
 
     const QString &Error() const { return m_error; }
     int ErrorPos() const { return m_errorPos; }
 
   private:
-    char16_t At(int i) const { return i >= m_begin && i < m_end ? m_text[i].unicode() : u'\0'; }
+    char16_t At(int i) const { return i >= m_begin && i < m_end ? m_data[i] : u'\0'; }
     Token Lex();
     void SkipBlanks();
     Token LexNumber();
     Token Fail(int pos, const QString &message);
 
     QStringView m_text;
+    const char16_t *m_data;
     int m_begin;
     int m_end;
     int m_pos;

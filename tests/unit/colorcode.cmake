@@ -10,14 +10,19 @@ tintora_add_test(NAME tst_colorformats LABEL unit SOURCES ${colorcode_tests}/tst
 tintora_add_test(NAME tst_qtcolorforms LABEL unit SOURCES ${colorcode_tests}/tst_qtcolorforms.cpp
                  LIBS tintora_colorcode Qt6::Gui)
 
-# The exhaustive round trip compiles the library's sources into itself with
-# optimisation, so that it runs in seconds in a Debug build too.
-get_target_property(colorcode_sources tintora_colorcode SOURCES)
-get_target_property(colorcode_dir tintora_colorcode SOURCE_DIR)
-list(TRANSFORM colorcode_sources PREPEND ${colorcode_dir}/)
+# The exhaustive round trip compiles the sources it runs (the colour code and
+# the hex notations) into itself with optimisation, so that it runs in seconds
+# in a Debug build too.
+set(roundtrip_sources)
+foreach(library tintora_colorcode tintora_color)
+  get_target_property(sources ${library} SOURCES)
+  get_target_property(dir ${library} SOURCE_DIR)
+  list(TRANSFORM sources PREPEND ${dir}/)
+  list(APPEND roundtrip_sources ${sources})
+endforeach()
 tintora_add_test(NAME tst_colorformats_roundtrip LABEL unit
-                 SOURCES ${colorcode_tests}/tst_colorformats_roundtrip.cpp ${colorcode_sources}
-                 LIBS tintora_color Qt6::Core)
+                 SOURCES ${colorcode_tests}/tst_colorformats_roundtrip.cpp ${roundtrip_sources}
+                 LIBS Qt6::Core)
 target_compile_options(tst_colorformats_roundtrip PRIVATE -O2)
 find_package(Threads REQUIRED)
 target_link_libraries(tst_colorformats_roundtrip PRIVATE Threads::Threads)

@@ -1,7 +1,7 @@
 // Every built-in format read back by the parser gives the colour it was
 // written from, for every one of the 16,777,216 colours; html, vb and bare
 // write exactly what the hex notations write. Built optimised and spread over
-// threads; under the sanitizers (far slower) a stride of the colours plus
+// threads; under the sanitizers (far slower) every 37th colour plus
 // every grey and every colour with components of 0, 1, 127, 128, 254 or 255.
 #include "ColorText.h"
 #include "color/HexNotation.h"
@@ -51,7 +51,7 @@ std::vector<qint32> Colours()
             colours[c] = c;
         return colours;
     }
-    for (qint32 c = 0; c <= 0xFFFFFF; c += 251)
+    for (qint32 c = 0; c <= 0xFFFFFF; c += 37)
         colours.push_back(c);
     const int edges[] = {0, 1, 127, 128, 254, 255};
     for (int a : edges)

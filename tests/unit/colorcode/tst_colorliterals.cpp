@@ -602,6 +602,10 @@ void tst_ColorLiterals::surroundings()
 
 void tst_ColorLiterals::gamutFlag()
 {
+    // Absurd chroma: the search for it once never ended.
+    QVERIFY(ParseColorLiteral(u"oklab(81.7% 5e157+1)").color.outOfGamut);
+    QVERIFY(ParseColorLiteral(u"lab(50 1e300 1e300)").ok);
+    QVERIFY(ParseColorLiteral(u"oklch(0.5 1e308 30)").ok);
     QVERIFY(!ParseColorLiteral(u"color(srgb 1 0 0)").color.outOfGamut);
     QVERIFY(!ParseColorLiteral(u"lab(100 0 0)").color.outOfGamut);
     QVERIFY(!ParseColorLiteral(u"oklch(0.5 0.05 200)").color.outOfGamut);
