@@ -12,23 +12,23 @@
 // back, for all 16,777,216 colours; numbers carry as few decimals as that
 // needs, trailing zeros dropped.
 //
-//   name            example (red 51, green 229, blue 140)
+//   name            example (red 51, green 230, blue 140)
 //   html            #33E68C
 //   vb              &H8CE633
 //   bare            33E68C
 //   css-hex         #33e68c
-//   css-rgb         rgb(51 229 140)
-//   css-rgb-legacy  rgb(51, 229, 140)
-//   css-hsl         hsl(150.4 77.1% 54.9%)
-//   css-hwb         hwb(150.4 20% 10.2%)
-//   css-oklch       oklch(0.8195 0.1711 153.29)
-//   css-lab         lab(80.86 -60.31 27.16)
-//   qt              QColor(51, 229, 140)
+//   css-rgb         rgb(51 230 140)
+//   css-rgb-legacy  rgb(51, 230, 140)
+//   css-hsl         hsl(150 78% 55%)
+//   css-hwb         hwb(150 20% 10%)
+//   css-oklch       oklch(0.818 0.1885 155.23)
+//   css-lab         lab(81.3 -60.6 30.9)
+//   qt              QColor(51, 230, 140)
 //   compose         Color(0xFF33E68C)
-//   swiftui         Color(red: 0.2, green: 0.898, blue: 0.549)
-//   glsl            vec3(0.2, 0.898, 0.549)
-//   win32           RGB(51, 229, 140)
-//   vb-long         9234995& (red + 256 * green + 65536 * blue, the value
+//   swiftui         Color(red: 0.2, green: 0.9, blue: 0.55)
+//   glsl            vec3(0.2, 0.9, 0.55)
+//   win32           RGB(51, 230, 140)
+//   vb-long         9233971& (red + 256 * green + 65536 * blue, the value
 //                   RGB() gives in BASIC, with VB's Long suffix so that it
 //                   cannot be read as six hex digits)
 namespace tintora

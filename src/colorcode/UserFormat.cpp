@@ -32,7 +32,7 @@ bool ReadToken(QStringView inside, TemplateToken &token, QString &error)
         return false;
     }
     const QChar c = inside[0];
-    const QStringView spec = inside.size() >= 2 && inside[1] == u':' ? inside.sliced(2) : inside.sliced(1);
+    const QStringView style = inside.size() >= 2 && inside[1] == u':' ? inside.sliced(2) : inside.sliced(1);
     if (inside.size() >= 2 && inside[1] != u':') {
         error = QStringLiteral("{%1} is no token: use r, g, b, h, s or l").arg(inside.toString());
         return false;
@@ -43,15 +43,15 @@ bool ReadToken(QStringView inside, TemplateToken &token, QString &error)
         token.channel = int(rgb.indexOf(c));
         if (inside.size() == 1)
             token.style = TokenStyle::Decimal;
-        else if (spec == u"x")
+        else if (style == u"x")
             token.style = TokenStyle::HexLower;
-        else if (spec == u"X")
+        else if (style == u"X")
             token.style = TokenStyle::HexUpper;
-        else if (spec == u"f")
+        else if (style == u"f")
             token.style = TokenStyle::Fraction;
-        else if (spec.size() == 2 && spec[0] == u'f' && spec[1] >= u'1' && spec[1] <= u'6') {
+        else if (style.size() == 2 && style[0] == u'f' && style[1] >= u'1' && style[1] <= u'6') {
             token.style = TokenStyle::FixedFraction;
-            token.decimals = spec[1].unicode() - '0';
+            token.decimals = style[1].unicode() - '0';
         } else {
             error = QStringLiteral("{%1}: after %2: comes x, X, f or f1 to f6")
                         .arg(inside.toString(), QString(c));
@@ -64,9 +64,9 @@ bool ReadToken(QStringView inside, TemplateToken &token, QString &error)
         token.channel = int(hsl.indexOf(c));
         if (inside.size() == 1) {
             token.style = TokenStyle::Hsl;
-        } else if (spec.size() == 1 && spec[0] >= u'0' && spec[0] <= u'6') {
+        } else if (style.size() == 1 && style[0] >= u'0' && style[0] <= u'6') {
             token.style = TokenStyle::FixedHsl;
-            token.decimals = spec[0].unicode() - '0';
+            token.decimals = style[0].unicode() - '0';
         } else {
             error = QStringLiteral("{%1}: after %2: comes a number of decimals, 0 to 6")
                         .arg(inside.toString(), QString(c));

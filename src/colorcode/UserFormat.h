@@ -14,10 +14,12 @@
 //   {r:f}                0..1 with as few decimals as read back exactly (0.2, 0.898)
 //   {r:f1} .. {r:f6}     0..1 with exactly that many decimals (0.200)
 //   {h} {s} {l}          HSL hue in degrees, saturation and lightness in
-//                        percent, as css-hsl writes them (150.4, 77.1, 54.9)
-//   {h:0} .. {h:6}       the same with exactly that many decimals (also s, l)
+//                        percent, as css-hsl writes them (150, 78, 55)
+//   {h:0} .. {h:6}       the colour's own value with exactly that many
+//                        decimals (also s, l): {h:1} gives 149.8
 //   {{ }}                a literal brace
 // Example: "Color.FromArgb({r}, {g}, {b})" gives "Color.FromArgb(51, 230, 140)".
+// The template is read in one pass; a token's letter is case-sensitive.
 namespace tintora
 {
 

@@ -207,9 +207,9 @@ void tst_ColorFormats::templateErrors_data()
     QTest::newRow("empty") << "" << false << 0;
     QTest::newRow("unknown token") << "ab{q}" << false << 2;
     QTest::newRow("empty token") << "{}" << false << 0;
-    QTest::newRow("bad spec") << "{r:y}" << false << 0;
+    QTest::newRow("bad style") << "{r:y}" << false << 0;
     QTest::newRow("bad decimals") << "{r:f7}" << false << 0;
-    QTest::newRow("hsl spec") << "{h:x}" << false << 0;
+    QTest::newRow("bad hsl style") << "{h:x}" << false << 0;
     QTest::newRow("two letters") << "{rg}" << false << 0;
     QTest::newRow("unclosed") << "x{r" << false << 1;
     QTest::newRow("nested open") << "{r{g}}" << false << 0;

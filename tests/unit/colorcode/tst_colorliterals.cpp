@@ -14,8 +14,8 @@ class tst_ColorLiterals : public QObject
   private slots:
     void cssValid_data();
     void cssValid();
-    void cssSpecExamples_data();
-    void cssSpecExamples();
+    void cssColor4Examples_data();
+    void cssColor4Examples();
     void cssInvalid_data();
     void cssInvalid();
     void codeForms_data();
@@ -190,10 +190,10 @@ void tst_ColorLiterals::cssValid()
 
 // CSS Color 4's own examples. The lab(), lch(), oklab() and oklch() examples
 // each write the same five colours; the values are the ones colorjs.io (by
-// the specification's editors) gives. The HSL tables' rows are the
-// specification's own 8-bit values. The OKLCH values of sRGB blue and yellow
+// the CSS Color 4 editors) gives. The HSL tables' rows are CSS Color 4's
+// own 8-bit values. The OKLCH values of sRGB blue and yellow
 // are written with three decimals, so they may land one step off.
-void tst_ColorLiterals::cssSpecExamples_data()
+void tst_ColorLiterals::cssColor4Examples_data()
 {
     QTest::addColumn<QString>("literal");
     QTest::addColumn<QString>("expected");
@@ -257,7 +257,7 @@ void tst_ColorLiterals::cssSpecExamples_data()
         }
 }
 
-void tst_ColorLiterals::cssSpecExamples()
+void tst_ColorLiterals::cssColor4Examples()
 {
     QFETCH(QString, literal);
     QFETCH(QString, expected);
