@@ -350,15 +350,11 @@ bool ParseLabelled(Context &ctx, const CodeArgs &args, int first, QStringView fn
             return false;
         SetFractions(out, space, v[0], v[0], v[0]);
     } else {
-        const ColorSpace labelSpace = [&] {
-            for (const LabelSet &s : kRedLabels)
-                if (n >= 1 && LabelIs(a[0], s.red))
-                    return s.space;
-            return space;
-        }();
-        bool known = false;
-        for (const LabelSet &s : kRedLabels)
-            known = known || (n >= 1 && LabelIs(a[0], s.red));
+        const LabelSet *red = nullptr;
+        for (const LabelSet &set : kRedLabels)
+            if (n >= 1 && LabelIs(a[0], set.red))
+                red = &set;
+        const bool known = red != nullptr;
         if (!known || n < 3 || n > 4 || !LabelIs(a[1], "green") || !LabelIs(a[2], "blue") ||
             (n == 4 && !alphaLabel(a[3])))
             return ctx.Fail(
@@ -366,7 +362,7 @@ bool ParseLabelled(Context &ctx, const CodeArgs &args, int first, QStringView fn
                 QStringLiteral("%1 takes red:, green:, blue: and an optional alpha:").arg(Label(fn)));
         if (!ReadFractions(ctx, args, first, n, fn, v, false))
             return false;
-        SetFractions(out, space == ColorSpace::Srgb ? labelSpace : space, v[0], v[1], v[2]);
+        SetFractions(out, space == ColorSpace::Srgb ? red->space : space, v[0], v[1], v[2]);
     }
     if (alphaLabel(a[n - 1])) {
         out.hadAlpha = true;
