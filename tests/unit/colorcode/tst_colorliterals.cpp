@@ -16,6 +16,8 @@ class tst_ColorLiterals : public QObject
     void cssValid();
     void cssColor4Examples_data();
     void cssColor4Examples();
+    void cssEquivalent_data();
+    void cssEquivalent();
     void cssInvalid_data();
     void cssInvalid();
     void codeForms_data();
@@ -272,6 +274,75 @@ void tst_ColorLiterals::cssColor4Examples()
         if (qAbs(got - exp) > tolerance)
             QCOMPARE(RrGgBb(r.color.value), expected);
     }
+}
+
+// Pairs the web-platform tests serialize alike (color-valid-lab.html,
+// color-valid-color-function.html, color-valid-hsl.html): the first as
+// written, the second as the tests expect it back; both must give one colour.
+void tst_ColorLiterals::cssEquivalent_data()
+{
+    QTest::addColumn<QString>("literal");
+    QTest::addColumn<QString>("same");
+    const std::pair<const char *, const char *> pairs[] = {
+        {"lab(0 0 0 / 1)", "lab(0 0 0)"},
+        {"lab(20 0 10/0.5)", "lab(20 0 10 / 0.5)"},
+        {"lab(20 0 10/50%)", "lab(20 0 10 / 0.5)"},
+        {"lab(400 0 10/50%)", "lab(100 0 10 / 0.5)"},
+        {"lab(-40 0 0)", "lab(0 0 0)"},
+        {"lab(50 -160 160)", "lab(50 -160 160)"},
+        {"lab(50 -200 200)", "lab(50 -200 200)"},
+        {"lab(0 0 0 / -10%)", "lab(0 0 0 / 0)"},
+        {"lab(none none none / none)", "lab(0 0 0)"},
+        {"lab(20 none none / none)", "lab(20 0 0)"},
+        {"oklab(0.2 0 0.1/50%)", "oklab(0.2 0 0.1 / 0.5)"},
+        {"oklab(4 0 0.1/50%)", "oklab(1 0 0.1 / 0.5)"},
+        {"oklab(0.5 -1.6 1.6)", "oklab(0.5 -1.6 1.6)"},
+        {"oklab(-0.4 0 0)", "oklab(0 0 0)"},
+        {"lch(100 230 0deg / 0.5)", "lch(100 230 0 / 0.5)"},
+        {"lch(20 50 20deg/0.5)", "lch(20 50 20 / 0.5)"},
+        {"lch(10 20 20deg / 110%)", "lch(10 20 20)"},
+        {"lch(10 20 1.28rad)", "lch(10 20 73.3386)"},
+        {"lch(10 20 380deg)", "lch(10 20 20)"},
+        {"lch(10 20 -340deg)", "lch(10 20 20)"},
+        {"lch(10 20 740deg)", "lch(10 20 20)"},
+        {"lch(10 20 -700deg)", "lch(10 20 20)"},
+        {"lch(10 20 -700)", "lch(10 20 20)"},
+        {"lch(-40 0 0)", "lch(0 0 0)"},
+        {"lch(20 -20 0)", "lch(20 0 0)"},
+        {"oklch(1 2.3 0deg / 0.5)", "oklch(1 2.3 0 / 0.5)"},
+        {"oklch(0.2 0.5 20deg/50%)", "oklch(0.2 0.5 20 / 0.5)"},
+        {"oklch(0.1 0.2 1.28rad)", "oklch(0.1 0.2 73.3386)"},
+        {"oklch(0.1 0.2 380deg)", "oklch(0.1 0.2 20)"},
+        {"oklch(0.1 0.2 -700)", "oklch(0.1 0.2 20)"},
+        {"oklch(0.2 -0.2 0)", "oklch(0.2 0 0)"},
+        {"color(srgb 10% 10% 10%)", "color(srgb 0.1 0.1 0.1)"},
+        {"color(srgb .2 .2 25%)", "color(srgb 0.2 0.2 0.25)"},
+        {"color(display-p3 20% 0 10/50%)", "color(display-p3 0.2 0 10 / 0.5)"},
+        {"color(a98-rgb 400% 0 10/50%)", "color(a98-rgb 4 0 10 / 0.5)"},
+        {"color(rec2020 50% -160 160)", "color(rec2020 0.5 -160 160)"},
+        {"color(prophoto-rgb 200% 200% 200% / 200%)", "color(prophoto-rgb 2 2 2)"},
+        {"color(srgb-linear -200% -200% -200% / -200%)", "color(srgb-linear -2 -2 -2 / 0)"},
+        {"color(display-p3 10% none none / none)", "color(display-p3 0.1 0 0)"},
+        {"color(xyz 0.1 0.1 0.1)", "color(xyz-d65 0.1 0.1 0.1)"},
+        {"color(xyz .2 .2 .25)", "color(xyz-d65 0.2 0.2 0.25)"},
+        {"color(xyz-d50 .20 0 10/50%)", "color(xyz-d50 0.2 0 10 / 0.5)"},
+        {"color(xyz-d65 1 1 1 / 1)", "color(xyz-d65 1 1 1)"},
+        {"hsl(120 80% none)", "hsl(120 80 0)"},
+        {"hwb(120 30% 50% / none)", "hwb(120 30 50 / 0)"},
+    };
+    for (const auto &[literal, same] : pairs)
+        QTest::newRow(literal) << QString::fromLatin1(literal) << QString::fromLatin1(same);
+}
+
+void tst_ColorLiterals::cssEquivalent()
+{
+    QFETCH(QString, literal);
+    QFETCH(QString, same);
+    const ParseResult a = ParseColorLiteral(literal);
+    const ParseResult b = ParseColorLiteral(same);
+    QVERIFY2(a.ok, qPrintable(ParseErrorMessage(literal, a)));
+    QVERIFY2(b.ok, qPrintable(ParseErrorMessage(same, b)));
+    QCOMPARE(RrGgBb(a.color.value), RrGgBb(b.color.value));
 }
 
 // color-invalid.html, color-invalid-color-function.html,
