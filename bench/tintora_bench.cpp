@@ -7,6 +7,8 @@
 // where it has one, is its "target" counter in the benchmark's own time unit;
 // bench/run-all compares it with the median. A miss never fails this program;
 // a wrong result or a failure report does.
+#include "colorcode/Formats.h"
+#include "colorcode/LiteralParser.h"
 #include "errors/ErrHandler.h"
 #include "mainwindow/frmMain.h"
 #include "palettes/PaletteGrid.h"
@@ -346,6 +348,83 @@ void BM_MarkColor(benchmark::State &state)
         state.SkipWithError("mid grey should get a white tick");
 }
 
+// Colour literals: 1024 colours spread over the cube, written in one format.
+std::vector<QString> Literals(const char *format)
+{
+    const ColorFormat *f = FindColorFormat(QLatin1String(format));
+    std::vector<QString> texts;
+    for (quint32 i = 0; i < 1024; ++i)
+        texts.push_back(f->write(qint32((i * 2654435761u) & 0xFFFFFF)));
+    return texts;
+}
+
+void ParseAll(benchmark::State &state, const std::vector<QString> &texts)
+{
+    size_t i = 0;
+    qint64 sum = 0;
+    for (auto _ : state) {
+        const ParseResult r = ParseColorLiteral(texts[i++ & 1023]);
+        sum += r.color.value;
+        benchmark::DoNotOptimize(sum);
+    }
+    for (size_t k = 0; k < texts.size(); ++k)
+        if (ParseColorLiteral(texts[k]).color.value != qint32((k * 2654435761u) & 0xFFFFFF)) {
+            state.SkipWithError("a literal read back as another colour");
+            break;
+        }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_ParseHex(benchmark::State &state)
+{
+    ParseAll(state, Literals("html"));
+    state.counters["target"] = 200; // nanoseconds: 5 million a second
+}
+
+void BM_ParseOklch(benchmark::State &state)
+{
+    ParseAll(state, Literals("css-oklch"));
+    state.counters["target"] = 1000; // nanoseconds: 1 million a second
+}
+
+void BM_ParseCssRgb(benchmark::State &state)
+{
+    ParseAll(state, Literals("css-rgb"));
+}
+
+// Beyond sRGB: the gamut mapping's binary search.
+void BM_ParseOklchOutOfGamut(benchmark::State &state)
+{
+    std::vector<QString> texts;
+    for (int i = 0; i < 1024; ++i)
+        texts.push_back(QStringLiteral("oklch(0.%1 0.3%2 %3)").arg(30 + i % 60).arg(i % 10).arg(i * 7 % 360));
+    size_t i = 0;
+    int mapped = 0;
+    for (auto _ : state) {
+        const ParseResult r = ParseColorLiteral(texts[i++ & 1023]);
+        mapped += r.color.outOfGamut;
+        benchmark::DoNotOptimize(mapped);
+    }
+    if (mapped < int(state.iterations() / 2))
+        state.SkipWithError("most of these colours should need mapping");
+}
+
+// Every built-in format of one colour, as the Copy As menu writes its items.
+void BM_FormatAllFormats(benchmark::State &state)
+{
+    quint32 i = 0;
+    qsizetype length = 0;
+    for (auto _ : state) {
+        const qint32 color = qint32((i++ * 2654435761u) & 0xFFFFFF);
+        for (const ColorFormat &f : ColorFormats())
+            length += f.write(color).size();
+        benchmark::DoNotOptimize(length);
+    }
+    if (ColorFormats().size() < 16)
+        state.SkipWithError("the format table lost formats");
+    state.counters["target"] = 2; // microseconds
+}
+
 double Min(const std::vector<double> &v)
 {
     return *std::min_element(v.begin(), v.end());
@@ -388,6 +467,12 @@ void Register()
     WithRange(benchmark::RegisterBenchmark("BM_Palette48HitTest", BM_Palette48HitTest))->Unit(kNanosecond);
     WithRange(benchmark::RegisterBenchmark("BM_Palette125HitTest", BM_Palette125HitTest))->Unit(kNanosecond);
     WithRange(benchmark::RegisterBenchmark("BM_MarkColor", BM_MarkColor))->Unit(kNanosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_ParseHex", BM_ParseHex))->Unit(kNanosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_ParseOklch", BM_ParseOklch))->Unit(kNanosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_ParseCssRgb", BM_ParseCssRgb))->Unit(kNanosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_ParseOklchOutOfGamut", BM_ParseOklchOutOfGamut))
+        ->Unit(kNanosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_FormatAllFormats", BM_FormatAllFormats))->Unit(kMicrosecond);
 }
 
 } // namespace

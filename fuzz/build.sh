@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Builds the INI fuzzer and prints the path of the binary.
+# Builds a fuzzer and prints the path of its binary: fuzz/build.sh [name],
+# name ini (default) or colorliteral.
 # FUZZ_BUILD_DIR picks the build folder (default: build-fuzz at the top).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+name="${1:-ini}"
+case "$name" in
+  ini | colorliteral) ;;
+  *) echo "fuzz/build.sh: no fuzzer named $name (ini, colorliteral)" >&2; exit 1 ;;
+esac
 build="${FUZZ_BUILD_DIR:-$here/../build-fuzz}"
 cxx="${FUZZ_CXX:-clang++}"
 if ! command -v "$cxx" >/dev/null; then
@@ -10,5 +16,5 @@ if ! command -v "$cxx" >/dev/null; then
   exit 1
 fi
 cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=None >&2
-cmake --build "$build" -j"$(nproc)" >&2
-echo "$build/ini_fuzz"
+cmake --build "$build" -j"$(nproc)" --target "${name}_fuzz" >&2
+echo "$build/${name}_fuzz"

@@ -1,13 +1,26 @@
 #!/usr/bin/env bash
-# Fuzzes the INI reader and writer for a bounded time: fuzz/run.sh [seconds]
-# (default 60). Starts from the seeds in fuzz/corpus, keeps what it learns in
-# fuzz-out/corpus and saves every crashing input in fuzz/crashes.
+# Fuzzes for a bounded time: fuzz/run.sh [seconds] [name...] (default 60
+# seconds each, every fuzzer: ini, then colorliteral). Each starts from its
+# seeds (fuzz/corpus for ini, fuzz/corpus-<name> for the others), keeps what
+# it learns in fuzz-out/<name>/corpus and saves every crashing input in
+# fuzz/crashes (ini) or fuzz/crashes-<name>.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 seconds="${1:-60}"
-fuzzer="$("$here/build.sh")"
-work="$here/../fuzz-out/corpus"
-mkdir -p "$work" "$here/crashes"
-exec "$fuzzer" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=4096 \
-  -dict="$here/ini.dict" -artifact_prefix="$here/crashes/" -print_final_stats=1 \
-  ${FUZZ_JOBS:+-fork="$FUZZ_JOBS"} "$work" "$here/corpus"
+shift || true
+names=("$@")
+[ ${#names[@]} -eq 0 ] && names=(ini colorliteral)
+for name in "${names[@]}"; do
+  fuzzer="$("$here/build.sh" "$name")"
+  if [ "$name" = ini ]; then
+    seeds="$here/corpus" crashes="$here/crashes"
+  else
+    seeds="$here/corpus-$name" crashes="$here/crashes-$name"
+  fi
+  work="$here/../fuzz-out/$name/corpus"
+  mkdir -p "$work" "$crashes"
+  echo "fuzz/run.sh: $name for ${seconds}s" >&2
+  "$fuzzer" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=4096 \
+    -dict="$here/$name.dict" -artifact_prefix="$crashes/" -print_final_stats=1 \
+    ${FUZZ_JOBS:+-fork="$FUZZ_JOBS"} "$work" "$seeds"
+done
