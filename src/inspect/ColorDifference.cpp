@@ -22,6 +22,11 @@ double Pow7(double x)
     return x3 * x3 * x;
 }
 
+struct Angle {
+    double cos, sin;
+    explicit Angle(double degrees) : cos(std::cos(degrees * kDegree)), sin(std::sin(degrees * kDegree)) {}
+};
+
 // The hue angle in degrees, 0 <= h < 360; 0 for a neutral colour.
 double HueDegrees(double b, double a)
 {
@@ -48,13 +53,13 @@ double DeltaE2000(const ColorTriple &lab1, const ColorTriple &lab2)
     const auto [l1, a1, b1] = lab1;
     const auto [l2, a2, b2] = lab2;
 
-    const double meanC = (std::hypot(a1, b1) + std::hypot(a2, b2)) / 2.0;
+    const double meanC = (std::sqrt(a1 * a1 + b1 * b1) + std::sqrt(a2 * a2 + b2 * b2)) / 2.0;
     const double meanC7 = Pow7(meanC);
     const double g = 0.5 * (1.0 - std::sqrt(meanC7 / (meanC7 + k25To7)));
     const double a1p = (1.0 + g) * a1;
     const double a2p = (1.0 + g) * a2;
-    const double c1p = std::hypot(a1p, b1);
-    const double c2p = std::hypot(a2p, b2);
+    const double c1p = std::sqrt(a1p * a1p + b1 * b1);
+    const double c2p = std::sqrt(a2p * a2p + b2 * b2);
     const double h1p = HueDegrees(b1, a1p);
     const double h2p = HueDegrees(b2, a2p);
 
@@ -83,10 +88,18 @@ double DeltaE2000(const ColorTriple &lab1, const ColorTriple &lab2)
             meanHp = (meanHp - 360.0) / 2.0;
     }
 
-    const double t =
-        1.0 - 0.17 * std::cos((meanHp - 30.0) * kDegree) + 0.24 * std::cos(2.0 * meanHp * kDegree) +
-        0.32 * std::cos((3.0 * meanHp + 6.0) * kDegree) - 0.20 * std::cos((4.0 * meanHp - 63.0) * kDegree);
-    const double dTheta = 30.0 * std::exp(-std::pow((meanHp - 275.0) / 25.0, 2.0));
+    // cos(h - 30), cos 2h, cos(3h + 6) and cos(4h - 63) from one sine and
+    // cosine: the search for a nearest colour calls this a thousand times.
+    const double c1 = std::cos(meanHp * kDegree);
+    const double s1 = std::sin(meanHp * kDegree);
+    const double c2 = c1 * c1 - s1 * s1, s2 = 2.0 * s1 * c1;
+    const double c3 = c2 * c1 - s2 * s1, s3 = s2 * c1 + c2 * s1;
+    const double c4 = c2 * c2 - s2 * s2, s4 = 2.0 * s2 * c2;
+    static const Angle k30(30.0), k6(6.0), k63(63.0);
+    const double t = 1.0 - 0.17 * (c1 * k30.cos + s1 * k30.sin) + 0.24 * c2 +
+                     0.32 * (c3 * k6.cos - s3 * k6.sin) - 0.20 * (c4 * k63.cos + s4 * k63.sin);
+    const double hueOff = (meanHp - 275.0) / 25.0;
+    const double dTheta = 30.0 * std::exp(-hueOff * hueOff);
     const double meanCp7 = Pow7(meanCp);
     const double rc = 2.0 * std::sqrt(meanCp7 / (meanCp7 + k25To7));
     const double l50 = (meanLp - 50.0) * (meanLp - 50.0);

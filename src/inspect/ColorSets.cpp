@@ -26,19 +26,36 @@ QString HtmlHex(qint32 color)
     return QLatin1Char('#') + PairSwap(SixDigitHex(color));
 }
 
+// CIEDE2000 is never less than the lightness difference over its largest
+// lightness weight (1.747, at L* 0 and 100): a search can skip whatever lies
+// further in lightness than that allows.
 constexpr double kMaxLightnessWeight = 1.75;
 
-// A table set with the Lab of every entry worked out once, when the set is
-// first searched.
+// A table set, with the Lab of every entry worked out once, when the set is
+// first searched, and the entries in order of lightness for the search.
 struct Entry {
     SetColor color;
     ColorTriple lab;
 };
-using Table = std::vector<Entry>;
+struct Table {
+    std::vector<Entry> entries;
+    std::vector<std::size_t> byLightness;
+};
 
 void Add(Table &table, qint32 color, QString code)
 {
-    table.push_back({{color, std::move(code)}, LabD50Of(color)});
+    table.entries.push_back({{color, std::move(code)}, LabD50Of(color)});
+}
+
+Table Sorted(Table table)
+{
+    table.byLightness.resize(table.entries.size());
+    for (std::size_t i = 0; i < table.entries.size(); ++i)
+        table.byLightness[i] = i;
+    std::stable_sort(table.byLightness.begin(), table.byLightness.end(), [&](std::size_t a, std::size_t b) {
+        return table.entries[a].lab[0] < table.entries[b].lab[0];
+    });
+    return table;
 }
 
 Table MakeCss()
@@ -46,7 +63,7 @@ Table MakeCss()
     Table table;
     // The names come sorted, so the first name of a colour is the one kept.
     for (const NamedColor &named : CssNamedColors()) {
-        const bool seen = std::any_of(table.begin(), table.end(),
+        const bool seen = std::any_of(table.entries.begin(), table.entries.end(),
                                       [&](const Entry &e) { return e.color.color == named.value; });
         if (!seen)
             Add(table, named.value, QString::fromLatin1(named.name));
@@ -78,14 +95,14 @@ Table MakeXterm()
     };
     Table table;
     for (const auto &c : kSixteen)
-        Add(table, Rgb(c[0], c[1], c[2]), QString::number(table.size()));
+        Add(table, Rgb(c[0], c[1], c[2]), QString::number(table.entries.size()));
     const auto level = [](int i) { return i == 0 ? 0 : 55 + 40 * i; };
     for (int r = 0; r < 6; ++r)
         for (int g = 0; g < 6; ++g)
             for (int b = 0; b < 6; ++b)
-                Add(table, Rgb(level(r), level(g), level(b)), QString::number(table.size()));
+                Add(table, Rgb(level(r), level(g), level(b)), QString::number(table.entries.size()));
     for (int i = 0; i < 24; ++i)
-        Add(table, Rgb(8 + 10 * i, 8 + 10 * i, 8 + 10 * i), QString::number(table.size()));
+        Add(table, Rgb(8 + 10 * i, 8 + 10 * i, 8 + 10 * i), QString::number(table.entries.size()));
     return table;
 }
 
@@ -104,23 +121,23 @@ const Table &TableOf(ColorSetId set)
 {
     switch (set) {
     case ColorSetId::Css: {
-        static const Table table = MakeCss();
+        static const Table table = Sorted(MakeCss());
         return table;
     }
     case ColorSetId::WebSafe: {
-        static const Table table = MakeWebSafe();
+        static const Table table = Sorted(MakeWebSafe());
         return table;
     }
     case ColorSetId::Xterm: {
-        static const Table table = MakeXterm();
+        static const Table table = Sorted(MakeXterm());
         return table;
     }
     case ColorSetId::Palette48: {
-        static const Table table = MakePalette(Palette48Table());
+        static const Table table = Sorted(MakePalette(Palette48Table()));
         return table;
     }
     default: {
-        static const Table table = MakePalette(Palette125Table());
+        static const Table table = Sorted(MakePalette(Palette125Table()));
         return table;
     }
     }
@@ -164,31 +181,24 @@ QString PixelCode(quint16 pixel)
     return QStringLiteral("0x") + QString::number(pixel, 16).toUpper().rightJustified(4, QLatin1Char('0'));
 }
 
-// Each channel's contribution to XYZ (D50) per level: light adds up, so a
-// pixel's XYZ is the sum of its three channels' and only the step to Lab is
-// left per candidate.
+// Every pixel's Lab, worked out when the set is first searched (a few
+// milliseconds, 1.5 MB for RGB565): the search then costs colour
+// differences only.
 struct PixelSpace {
     PixelFormat format;
-    std::array<std::vector<ColorTriple>, 3> xyz;
+    std::vector<ColorTriple> labs;
 
     explicit PixelSpace(const PixelFormat &f) : format(f)
     {
-        const std::array<int, 3> bits{f.redBits, f.greenBits, f.blueBits};
-        for (std::size_t channel = 0; channel < 3; ++channel)
-            for (int level = 0; level < (1 << bits[channel]); ++level) {
-                ColorTriple srgb{0, 0, 0};
-                srgb[channel] = Widen(level, bits[channel]) / 255.0;
-                xyz[channel].push_back(XyzD65ToD50(ToXyzD65(ColorSpace::Srgb, srgb)));
-            }
+        const int count = 1 << (f.redBits + f.greenBits + f.blueBits);
+        labs.reserve(std::size_t(count));
+        for (int p = 0; p < count; ++p)
+            labs.push_back(LabD50Of(PixelColor(f, quint16(p))));
     }
 
-    ColorTriple Lab(const std::array<int, 3> &levels) const
+    const ColorTriple &Lab(const std::array<int, 3> &levels) const
     {
-        ColorTriple sum{0, 0, 0};
-        for (std::size_t channel = 0; channel < 3; ++channel)
-            for (std::size_t i = 0; i < 3; ++i)
-                sum[i] += xyz[channel][std::size_t(levels[channel])][i];
-        return XyzD50ToLab(sum);
+        return labs[Pixel(format, levels[0], levels[1], levels[2])];
     }
 };
 
@@ -234,7 +244,10 @@ NearestColor NearestPixel(ColorSetId set, qint32 color)
                         inside &= l[c] >= 0 && l[c] < (1 << bits[c]);
                     if (!inside)
                         continue;
-                    const double d = DeltaE2000(lab, space.Lab(l));
+                    const ColorTriple &candidate = space.Lab(l);
+                    if (std::abs(candidate[0] - lab[0]) > kMaxLightnessWeight * best)
+                        continue;
+                    const double d = DeltaE2000(lab, candidate);
                     // Ties go to the lower pixel.
                     if (d < best || (d == best && pixel(l) < pixel(at))) {
                         moved = moved || d < best;
@@ -245,7 +258,7 @@ NearestColor NearestPixel(ColorSetId set, qint32 color)
     }
     const quint16 p = pixel(at);
     const qint32 shown = PixelColor(f, p);
-    return {p, {shown, PixelCode(p)}, DeltaE2000(lab, LabD50Of(shown))};
+    return {p, {shown, PixelCode(p)}, best};
 }
 
 } // namespace
@@ -306,7 +319,7 @@ int ColorSetSize(ColorSetId set)
         return 65536;
     if (set == ColorSetId::Rgb555)
         return 32768;
-    return int(TableOf(set).size());
+    return int(TableOf(set).entries.size());
 }
 
 SetColor ColorSetEntry(ColorSetId set, int index)
@@ -316,7 +329,7 @@ SetColor ColorSetEntry(ColorSetId set, int index)
         const quint16 pixel = quint16(index);
         return {PixelColor(FormatOf(set), pixel), PixelCode(pixel)};
     }
-    return TableOf(set)[std::size_t(index)].color;
+    return TableOf(set).entries[std::size_t(index)].color;
 }
 
 NearestColor NearestInSet(ColorSetId set, qint32 color)
@@ -325,21 +338,32 @@ NearestColor NearestInSet(ColorSetId set, qint32 color)
         return NearestPixel(set, color);
     const Table &table = TableOf(set);
     const ColorTriple lab = LabD50Of(color);
+    // Outwards from the colour's lightness, both ways, until the lightness
+    // alone rules out the rest.
+    const auto lightness = [&](std::size_t k) { return table.entries[table.byLightness[k]].lab[0]; };
+    const std::size_t n = table.byLightness.size();
+    std::size_t up =
+        std::size_t(std::lower_bound(table.byLightness.begin(), table.byLightness.end(), lab[0],
+                                     [&](std::size_t i, double l) { return table.entries[i].lab[0] < l; }) -
+                    table.byLightness.begin());
+    std::size_t down = up; // the next one down is down - 1
     double best = std::numeric_limits<double>::infinity();
     std::size_t bestIndex = 0;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        // CIEDE2000 is never less than the lightness difference over its
-        // largest lightness weight (1.747, at L* 0 and 100): entries too far
-        // in lightness cannot win.
-        if (std::abs(table[i].lab[0] - lab[0]) > kMaxLightnessWeight * best)
-            continue;
-        const double d = DeltaE2000(lab, table[i].lab);
-        if (d < best) {
+    while (up < n || down > 0) {
+        const double upGap = up < n ? lightness(up) - lab[0] : std::numeric_limits<double>::infinity();
+        const double downGap =
+            down > 0 ? lab[0] - lightness(down - 1) : std::numeric_limits<double>::infinity();
+        const bool goUp = upGap <= downGap;
+        if ((goUp ? upGap : downGap) > kMaxLightnessWeight * best)
+            break;
+        const std::size_t i = table.byLightness[goUp ? up++ : --down];
+        const double d = DeltaE2000(lab, table.entries[i].lab);
+        if (d < best || (d == best && i < bestIndex)) {
             best = d;
             bestIndex = i;
         }
     }
-    return {int(bestIndex), table[bestIndex].color, best};
+    return {int(bestIndex), table.entries[bestIndex].color, best};
 }
 
 qint32 Rgb565Color(quint16 pixel)

@@ -18,6 +18,10 @@ namespace
 constexpr double kGamutSlack = 1e-9;
 constexpr int kCoarseChromas = 12;
 constexpr int kFineChromas = 12;
+constexpr double kNone = std::numeric_limits<double>::infinity();
+constexpr int kLightnessSteps = 20; // bisections, to 1e-6 of the lightness range
+constexpr int kGamutSteps = 16;
+constexpr double kWalkStep = 1.0 / 2048; // about a fifth of an 8-bit step
 
 bool InGamut(const ColorTriple &linear)
 {
@@ -178,56 +182,65 @@ struct Search {
 
     qint32 Rounded(const ColorTriple &linear) const { return SrgbToColorValue(LinearToSrgb(linear)); }
 
-    void Offer(qint32 color, double chroma)
+    // The colour's difference from the text, or infinity when it fails.
+    double Offer(qint32 color, double chroma)
     {
         if (!Passes(color))
-            return;
+            return kNone;
         const double d = DeltaE2000(textLab, LabD50Of(color));
         if (d < bestDelta) {
             bestDelta = d;
             best = color;
             bestChroma = chroma;
         }
+        return d;
     }
 
     // The passing lightness nearest the text's at this chroma, on either
     // side; rounding to 8 bits may land just short of the level, in which
     // case the colour moves on a little further.
-    void TryChroma(const HueSlice &slice, double chroma)
+    double TryChroma(const HueSlice &slice, double chroma)
     {
-        double lowest = 0, highest = 1;
-        if (chroma > 0) {
-            if (!slice.Contains(slice.cuspLightness(), chroma))
-                return;
-            lowest = Boundary(
-                0.0, slice.cuspLightness(), [&](double l) { return slice.Contains(l, chroma); }, 30);
-            highest = Boundary(
-                1.0, slice.cuspLightness(), [&](double l) { return slice.Contains(l, chroma); }, 30);
-        }
+        const double cuspL = slice.cuspLightness();
+        if (chroma > 0 && !slice.Contains(cuspL, chroma))
+            return kNone;
+        const auto contains = [&](double l) { return slice.Contains(l, chroma); };
         const auto luminance = [&](double l) { return Luminance(slice.Linear(l, chroma)); };
+        // From `l` towards `step`'s side while in the gamut, to the first
+        // colour whose 8-bit rounding passes.
         const auto walk = [&](double l, double step) {
-            for (int i = 0; i < 64 && l >= lowest - 1e-3 && l <= highest + 1e-3; ++i, l += step) {
-                const qint32 color = Rounded(slice.Linear(std::clamp(l, lowest, highest), chroma));
-                if (Passes(color)) {
-                    Offer(color, chroma);
-                    return;
-                }
+            for (int i = 0; i < 64 && l >= 0 && l <= 1; ++i, l += step) {
+                const ColorTriple linear = slice.Linear(l, chroma);
+                if (!InGamut(linear))
+                    break;
+                const qint32 color = Rounded(linear);
+                if (Passes(color))
+                    return Offer(color, chroma);
             }
+            return kNone;
         };
-        if (darkLimit >= 0 && luminance(lowest) <= darkLimit) {
-            double l = highest;
-            if (luminance(highest) > darkLimit)
-                l = Boundary(
-                    highest, lowest, [&](double x) { return luminance(x) <= darkLimit; }, 40);
-            walk(std::clamp(textL, lowest, l), -1.0 / 2048);
+        // The passing side's edge is found over the whole lightness range;
+        // the gamut's edges only when that edge lies outside them.
+        double nearest = kNone;
+        if (darkLimit >= 0 && luminance(0) <= darkLimit) {
+            const double edge = Boundary(
+                1.0, 0.0, [&](double x) { return luminance(x) <= darkLimit; }, kLightnessSteps);
+            double l = std::min(textL, edge);
+            if (chroma > 0 && !contains(l))
+                l = l > cuspL ? Boundary(1.0, cuspL, contains, kGamutSteps) : kNone;
+            if (l != kNone)
+                nearest = std::min(nearest, walk(l, -kWalkStep));
         }
-        if (lightLimit <= 1 && luminance(highest) >= lightLimit) {
-            double l = lowest;
-            if (luminance(lowest) < lightLimit)
-                l = Boundary(
-                    lowest, highest, [&](double x) { return luminance(x) >= lightLimit; }, 40);
-            walk(std::clamp(textL, l, highest), 1.0 / 2048);
+        if (lightLimit <= 1 && luminance(1) >= lightLimit) {
+            const double edge = Boundary(
+                0.0, 1.0, [&](double x) { return luminance(x) >= lightLimit; }, kLightnessSteps);
+            double l = std::max(textL, edge);
+            if (chroma > 0 && !contains(l))
+                l = l < cuspL ? Boundary(0.0, cuspL, contains, kGamutSteps) : kNone;
+            if (l != kNone)
+                nearest = std::min(nearest, walk(l, kWalkStep));
         }
+        return nearest;
     }
 };
 
@@ -268,7 +281,7 @@ std::optional<qint32> NearestPassingColor(qint32 text, qint32 background, Contra
     const double centre = search.bestChroma;
     for (int i = -kFineChromas; i <= kFineChromas; ++i) {
         const double chroma = centre + i * coarse / kFineChromas;
-        if (chroma >= 0 && chroma <= top)
+        if (i != 0 && chroma >= 0 && chroma <= top)
             search.TryChroma(slice, chroma);
     }
     search.Polish();

@@ -17,7 +17,8 @@ namespace tintora
 //
 // The search runs along OKLCH lightness, towards the darker and the lighter
 // side, for a range of chromas from grey to the most the hue has in sRGB,
-// then once more on finer chromas around the best one found.
+// then once more on finer chromas around the best one found, and last tries
+// the best colour's 8-bit neighbours of the same hue.
 std::optional<qint32> NearestPassingColor(qint32 text, qint32 background,
                                           ContrastLevel level = ContrastLevel::AaNormal);
 
