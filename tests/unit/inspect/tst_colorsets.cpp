@@ -267,7 +267,10 @@ void tst_ColorSets::pixelSearchEqualsFullScan()
     for (int p = 0; p < size; ++p)
         labs[std::size_t(p)] = LabD50Of(ColorSetEntry(set, p).color);
     std::mt19937 rng(565);
-    std::vector<qint32> colors{0x000000, 0xFFFFFF, 0x010203, 0x070707, 0x0F0A05, 0x808080, 0xFEFEFE};
+    // The first row: where the best pixel lies two levels off the rounded
+    // one (a one-level search misses #1D0C09 by 0.35).
+    std::vector<qint32> colors{0x090C1D, 0x2504CE, 0x3529E0, 0x000000, 0xFFFFFF,
+                               0x010203, 0x070707, 0x0F0A05, 0x808080, 0xFEFEFE};
     for (int i = 0; i < 80; ++i)
         colors.push_back(qint32(rng() & 0xFFFFFF));
     for (int i = 0; i < 40; ++i)
