@@ -181,19 +181,28 @@ QString PixelCode(quint16 pixel)
     return QStringLiteral("0x") + QString::number(pixel, 16).toUpper().rightJustified(4, QLatin1Char('0'));
 }
 
-// Every pixel's Lab, worked out when the set is first searched (a few
-// milliseconds, 1.5 MB for RGB565): the search then costs colour
-// differences only.
+// Every pixel's Lab, worked out when the set is first searched (1.5 MB for
+// RGB565): the search then costs colour differences only. Light adds up, so
+// a pixel's XYZ is the sum of what its three channels' levels give alone.
 struct PixelSpace {
     PixelFormat format;
     std::vector<ColorTriple> labs;
 
     explicit PixelSpace(const PixelFormat &f) : format(f)
     {
-        const int count = 1 << (f.redBits + f.greenBits + f.blueBits);
-        labs.reserve(std::size_t(count));
-        for (int p = 0; p < count; ++p)
-            labs.push_back(LabD50Of(PixelColor(f, quint16(p))));
+        const std::array<int, 3> bits{f.redBits, f.greenBits, f.blueBits};
+        std::array<std::vector<ColorTriple>, 3> xyz;
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            for (int level = 0; level < (1 << bits[channel]); ++level) {
+                ColorTriple srgb{0, 0, 0};
+                srgb[channel] = Widen(level, bits[channel]) / 255.0;
+                xyz[channel].push_back(XyzD65ToD50(ToXyzD65(ColorSpace::Srgb, srgb)));
+            }
+        labs.reserve(std::size_t(1) << (bits[0] + bits[1] + bits[2]));
+        for (const ColorTriple &r : xyz[0])
+            for (const ColorTriple &g : xyz[1])
+                for (const ColorTriple &b : xyz[2])
+                    labs.push_back(XyzD50ToLab({r[0] + g[0] + b[0], r[1] + g[1] + b[1], r[2] + g[2] + b[2]}));
     }
 
     const ColorTriple &Lab(const std::array<int, 3> &levels) const
@@ -258,7 +267,7 @@ NearestColor NearestPixel(ColorSetId set, qint32 color)
     }
     const quint16 p = pixel(at);
     const qint32 shown = PixelColor(f, p);
-    return {p, {shown, PixelCode(p)}, best};
+    return {p, {shown, PixelCode(p)}, DeltaE2000(lab, LabD50Of(shown))};
 }
 
 } // namespace
