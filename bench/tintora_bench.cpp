@@ -10,6 +10,7 @@
 #include "colorcode/Formats.h"
 #include "colorcode/LiteralParser.h"
 #include "errors/ErrHandler.h"
+#include "inspect/Inspection.h"
 #include "mainwindow/frmMain.h"
 #include "palettes/PaletteGrid.h"
 #include "palettes/PaletteTables.h"
@@ -33,6 +34,7 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace tintora
@@ -423,6 +425,62 @@ void BM_FormatAllFormats(benchmark::State &state)
     if (ColorFormats().size() < 16)
         state.SkipWithError("the format table lost formats");
     state.counters["target"] = 2; // microseconds
+// Text colours for the inspector rows: random, fixed, on white.
+std::vector<qint32> InspectColors()
+{
+    std::mt19937 rng(15);
+    std::vector<qint32> colors(64);
+    for (qint32 &c : colors)
+        c = qint32(rng() & 0xFFFFFF);
+    return colors;
+}
+
+bool FixPasses(const ContrastSummary &s)
+{
+    return !s.fix || MeetsLevel(ContrastRatio(*s.fix, s.background), s.fixLevel);
+}
+
+// What the inspector works out on every refresh: contrast, APCA, the nearest
+// passing colour and the nearest colour of every set.
+void BM_Inspect(benchmark::State &state)
+{
+    const std::vector<qint32> colors = InspectColors();
+    Inspect(colors[0], 0xFFFFFF); // the sets' tables are built on first use
+    size_t i = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        const Inspection inspection = Inspect(colors[i++ & 63], 0xFFFFFF);
+        ok &= FixPasses(inspection.contrast) && inspection.nearest.size() == kColorSets.size();
+        benchmark::DoNotOptimize(inspection);
+    }
+    if (!ok)
+        state.SkipWithError("a proposed fix does not pass");
+}
+
+// The command line's --contrast: the same without the sets.
+void BM_SummarizeContrast(benchmark::State &state)
+{
+    const std::vector<qint32> colors = InspectColors();
+    size_t i = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        const ContrastSummary summary = SummarizeContrast(colors[i++ & 63], 0xFFFFFF);
+        ok &= FixPasses(summary);
+        benchmark::DoNotOptimize(summary);
+    }
+    if (!ok)
+        state.SkipWithError("a proposed fix does not pass");
+}
+
+void BM_NearestInSet(benchmark::State &state, ColorSetId set)
+{
+    const std::vector<qint32> colors = InspectColors();
+    NearestInSet(set, colors[0]);
+    size_t i = 0;
+    for (auto _ : state) {
+        const NearestColor nearest = NearestInSet(set, colors[i++ & 63]);
+        benchmark::DoNotOptimize(nearest);
+    }
 }
 
 double Min(const std::vector<double> &v)
@@ -473,6 +531,12 @@ void Register()
     WithRange(benchmark::RegisterBenchmark("BM_ParseOklchOutOfGamut", BM_ParseOklchOutOfGamut))
         ->Unit(kNanosecond);
     WithRange(benchmark::RegisterBenchmark("BM_FormatAllFormats", BM_FormatAllFormats))->Unit(kMicrosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_Inspect", BM_Inspect))->Unit(kMicrosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_SummarizeContrast", BM_SummarizeContrast))->Unit(kMicrosecond);
+    for (ColorSetId set : kColorSets) {
+        const std::string name = "BM_NearestInSet/" + ColorSetKey(set).toStdString();
+        WithRange(benchmark::RegisterBenchmark(name.c_str(), BM_NearestInSet, set))->Unit(kMicrosecond);
+    }
 }
 
 } // namespace
