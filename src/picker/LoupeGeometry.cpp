@@ -152,9 +152,9 @@ int LoupeCellSize(int zoom, qreal scale)
     return std::max(1, int(std::lround(zoom * scale)));
 }
 
-bool LoupeShowsGrid(int cellSize)
+bool LoupeShowsGrid(int zoom)
 {
-    return cellSize >= 12;
+    return zoom >= 16;
 }
 
 int LoupeSourceOffset(int position, int origin, int cellSize)

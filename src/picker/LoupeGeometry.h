@@ -65,8 +65,9 @@ int DefaultLoupeZoomIndex();
 // monitor's scale, whole device pixels so that every cell is equally wide.
 int LoupeCellSize(int zoom, qreal scale);
 
-// Grid lines between the cells once a cell is this many device pixels wide.
-bool LoupeShowsGrid(int cellSize);
+// Grid lines between the cells from this zoom (logical pixels a screen
+// pixel) on, the same at every scale.
+bool LoupeShowsGrid(int zoom);
 
 // Which screen pixel, as an offset from the centre one, covers the device
 // pixel `position` of the zoom area when the centre cell starts at `origin`.

@@ -50,10 +50,10 @@ void Ring(QImage &target, const QRect &inner, int distance, int thickness, QRgb 
 
 } // namespace
 
-void RenderLoupe(QImage &target, QPoint at, const QImage &frame, QPoint centre, int area, int cell, int ring)
+void RenderLoupe(QImage &target, QPoint at, const QImage &frame, QPoint centre, int area, int cell, int ring,
+                 bool grid)
 {
     const int origin = LoupeCentreOrigin(area, cell);
-    const bool grid = LoupeShowsGrid(cell);
     // Per column: the frame's x, or -1 off the frame; and whether a grid
     // line runs there. The same holds for rows.
     std::vector<int> sourceX(static_cast<size_t>(area));

@@ -16,9 +16,10 @@ QRgb LoupeOutsideColor(int x, int y);
 // screen pixel of `frame` around `centre` is a square of `cell` device
 // pixels, copied without smoothing. The centre pixel's square sits in the
 // middle, ringed by `ring` device pixels of white and then `ring` of black
-// outside it. Large cells get grid lines along their top and left edges.
-// Frame pixels with alpha 0 are on no monitor.
-void RenderLoupe(QImage &target, QPoint at, const QImage &frame, QPoint centre, int area, int cell, int ring);
+// outside it. With `grid`, one device pixel along each cell's top and left
+// edges is a grid line. Frame pixels with alpha 0 are on no monitor.
+void RenderLoupe(QImage &target, QPoint at, const QImage &frame, QPoint centre, int area, int cell, int ring,
+                 bool grid);
 
 // The offset of the centre cell's top-left corner inside the zoom area.
 int LoupeCentreOrigin(int area, int cell);

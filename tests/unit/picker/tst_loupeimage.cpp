@@ -13,7 +13,7 @@ class tst_LoupeImage : public QObject
     void nearestNeighbour();
     void centreRing();
     void offTheFrameAndOffMonitors();
-    void gridOnlyAtLargeCells();
+    void gridOnlyAtLargeZooms();
 };
 
 namespace
@@ -40,11 +40,11 @@ struct Render {
     int origin;
 };
 
-Render Draw(const QImage &frame, QPoint centre, int area, int cell, int ring)
+Render Draw(const QImage &frame, QPoint centre, int area, int cell, int ring, bool grid = false)
 {
     QImage target(area + 4, area + 4, QImage::Format_RGB32);
     target.fill(qRgb(1, 2, 3));
-    RenderLoupe(target, QPoint(2, 2), frame, centre, area, cell, ring);
+    RenderLoupe(target, QPoint(2, 2), frame, centre, area, cell, ring, grid);
     return {target, LoupeCentreOrigin(area, cell)};
 }
 
@@ -65,12 +65,16 @@ void tst_LoupeImage::nearestNeighbour_data()
     QTest::addColumn<int>("cell");
     QTest::addColumn<int>("ring");
     QTest::addColumn<QPoint>("centre");
-    QTest::newRow("1x, zoom 10") << 160 << 10 << 1 << QPoint(40, 30);
-    QTest::newRow("1.25x, zoom 10") << 200 << 13 << 1 << QPoint(40, 30);
-    QTest::newRow("1.5x, zoom 10") << 240 << 15 << 2 << QPoint(41, 29);
-    QTest::newRow("2x, zoom 10") << 320 << 20 << 2 << QPoint(40, 30);
-    QTest::newRow("2x, zoom 2") << 320 << 4 << 2 << QPoint(60, 50);
-    QTest::newRow("one pixel cells") << 31 << 1 << 1 << QPoint(20, 20);
+    QTest::addColumn<bool>("grid");
+    QTest::newRow("1x, zoom 10") << 160 << 10 << 1 << QPoint(40, 30) << false;
+    QTest::newRow("1.25x, zoom 10") << 200 << 13 << 1 << QPoint(40, 30) << false;
+    QTest::newRow("1.5x, zoom 10") << 240 << 15 << 2 << QPoint(41, 29) << false;
+    QTest::newRow("2x, zoom 10") << 320 << 20 << 2 << QPoint(40, 30) << false;
+    QTest::newRow("2x, zoom 2") << 320 << 4 << 2 << QPoint(60, 50) << false;
+    QTest::newRow("one pixel cells") << 31 << 1 << 1 << QPoint(20, 20) << false;
+    QTest::newRow("1x, zoom 16, grid") << 160 << 16 << 1 << QPoint(40, 30) << true;
+    QTest::newRow("1.25x, zoom 20, grid") << 200 << 25 << 1 << QPoint(40, 30) << true;
+    QTest::newRow("2x, zoom 32, grid") << 320 << 64 << 2 << QPoint(40, 30) << true;
 }
 
 // Each device pixel of the zoom area is exactly the screen pixel its cell
@@ -81,9 +85,9 @@ void tst_LoupeImage::nearestNeighbour()
     QFETCH(int, cell);
     QFETCH(int, ring);
     QFETCH(QPoint, centre);
+    QFETCH(bool, grid);
     const QImage frame = UniqueFrame(120, 100);
-    const Render r = Draw(frame, centre, area, cell, ring);
-    const bool grid = LoupeShowsGrid(cell);
+    const Render r = Draw(frame, centre, area, cell, ring, grid);
     int checked = 0;
     for (int y = 0; y < area; ++y) {
         for (int x = 0; x < area; ++x) {
@@ -156,23 +160,19 @@ void tst_LoupeImage::offTheFrameAndOffMonitors()
              LoupeOutsideColor(o + cell + 3, o + 2 - cell));
 }
 
-void tst_LoupeImage::gridOnlyAtLargeCells()
+void tst_LoupeImage::gridOnlyAtLargeZooms()
 {
+    for (int zoom : LoupeZoomSteps())
+        QCOMPARE(LoupeShowsGrid(zoom), zoom >= 16);
     const QImage frame = UniqueFrame(60, 60);
-    for (int cell : {4, 10, 11}) {
-        QVERIFY(!LoupeShowsGrid(cell));
-        const Render r = Draw(frame, QPoint(30, 30), 150, cell, 1);
-        QCOMPARE(r.image.pixel(2 + r.origin + 2 * cell - 1, 2 + r.origin + 2 * cell - 1), Unique(31, 31));
-    }
-    for (int cell : {12, 20, 32}) {
-        QVERIFY(LoupeShowsGrid(cell));
-        const Render r = Draw(frame, QPoint(30, 30), 320, cell, 2);
-        // The left edge of the cell two to the right and two down, and the
-        // pixel beside it.
-        const int x = 2 + r.origin + 2 * cell, y = 2 + r.origin + 2 * cell + 3;
-        QCOMPARE(r.image.pixel(x, y), LoupeGridColor(Unique(32, 32)));
-        QCOMPARE(r.image.pixel(x + 1, y), Unique(32, 32));
-    }
+    const Render plain = Draw(frame, QPoint(30, 30), 320, 20, 2, false);
+    const int x = 2 + plain.origin + 2 * 20, y = 2 + plain.origin + 2 * 20 + 3;
+    QCOMPARE(plain.image.pixel(x, y), Unique(32, 32));
+    // The left edge of the cell two to the right and two down is a grid
+    // line, the pixel beside it is not.
+    const Render grid = Draw(frame, QPoint(30, 30), 320, 20, 2, true);
+    QCOMPARE(grid.image.pixel(x, y), LoupeGridColor(Unique(32, 32)));
+    QCOMPARE(grid.image.pixel(x + 1, y), Unique(32, 32));
     // Grid lines show on black and on white alike.
     QVERIFY(LoupeGridColor(qRgb(0, 0, 0)) != qRgb(0, 0, 0));
     QVERIFY(LoupeGridColor(qRgb(255, 255, 255)) != qRgb(255, 255, 255));
