@@ -52,9 +52,14 @@ int LoupeWindow::zoom() const
 QSize LoupeWindow::logicalSize(qreal scale) const
 {
     const int side = DeviceArea(scale) + 2 * DeviceBorder(scale);
-    const int w = int(std::ceil(side / scale));
-    const int text = 2 * fontMetrics().height() + 2 * kPadding;
-    return QSize(w, int(std::ceil(side / scale)) + text);
+    const int zoomSide = int(std::ceil(side / scale));
+    // The widest value line there can be, with room to spare for the font.
+    const QFontMetrics metrics = fontMetrics();
+    const int widest =
+        std::max(metrics.horizontalAdvance(QStringLiteral("RGB = 255, 255, 255")),
+                 metrics.height() + kPadding + metrics.horizontalAdvance(QStringLiteral("No monitor here")));
+    const int text = 2 * metrics.height() + 2 * kPadding;
+    return QSize(std::max(zoomSide, widest + 2 * kPadding), zoomSide + text);
 }
 
 void LoupeWindow::render(qreal scale)
@@ -127,16 +132,17 @@ void LoupeWindow::paintEvent(QPaintEvent *)
 
     const int top = int(std::ceil(imageSize.height()));
     const int line = fontMetrics().height();
-    const QRect swatch(kPadding, top + kPadding, 2 * line, 2 * line);
+    // First line: a swatch of the pixel and its hex value; second: its RGB.
+    const QRect swatch(kPadding, top + kPadding + 2, line - 4, line - 4);
     painter.setPen(Qt::black);
     if (centre_) {
         painter.fillRect(swatch, QColor(*centre_));
         painter.drawRect(swatch.adjusted(0, 0, -1, -1));
     }
-    const int textLeft = swatch.right() + 1 + kPadding;
-    painter.drawText(QRect(textLeft, top + kPadding, width() - textLeft - kPadding, line),
+    const int hexLeft = kPadding + line + kPadding / 2;
+    painter.drawText(QRect(hexLeft, top + kPadding, width() - hexLeft - kPadding, line),
                      Qt::AlignLeft | Qt::AlignVCenter, hexText_);
-    painter.drawText(QRect(textLeft, top + kPadding + line, width() - textLeft - kPadding, line),
+    painter.drawText(QRect(kPadding, top + kPadding + line, width() - 2 * kPadding, line),
                      Qt::AlignLeft | Qt::AlignVCenter, rgbText_);
     painter.setPen(QColor(0x80, 0x80, 0x80));
     painter.drawRect(rect().adjusted(0, 0, -1, -1).adjusted(0, top - 1, 0, 0));
