@@ -82,6 +82,9 @@ class frmMain : public QMainWindow
     QAction *mnuOptionsHexNotationNone = nullptr;
     QMenu *mnuHelp = nullptr;
     QAction *mnuHelpAbout = nullptr;
+    // Picking from the screen.
+    QAction *mnuEditPickFromScreen = nullptr;
+    QAction *mnuOptionsCopyOnPick = nullptr;
 
     // The ready flag: false until the load ends and while a refresh runs.
     bool RefreshEnabled = false;
@@ -124,6 +127,8 @@ class frmMain : public QMainWindow
     void mnuOptionsHexNotationVisualBasic_Click();
     void mnuOptionsHexNotationNone_Click();
     void mnuHelpAbout_Click();
+    void mnuEditPickFromScreen_Click();
+    void mnuOptionsCopyOnPick_Click();
 
     // Control clicks that copy.
     void picSelectedColor_Click();
@@ -145,6 +150,7 @@ class frmMain : public QMainWindow
   private:
     void BuildControls();
     void BuildMenu();
+    void BuildPickMenu();
     void SetNotationChecks(QAction *chosen);
     // Runs a modal dialog with the topmost band left while it is open.
     void RunModal(class QDialog &dialog);
