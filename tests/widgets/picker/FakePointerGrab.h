@@ -32,6 +32,8 @@ class FakePointerGrab : public PointerGrab
     void release() override
     {
         ++releases;
+        if (releasesOutside)
+            ++*releasesOutside;
         held = false;
     }
     QPoint position() override { return pos; }
@@ -61,6 +63,9 @@ class FakePointerGrab : public PointerGrab
     int patience = -1;
     int begins = 0;
     int releases = 0;
+    // Counts releases where the test can still read them once the grab has
+    // gone with its session.
+    int *releasesOutside = nullptr;
     bool held = false;
 };
 

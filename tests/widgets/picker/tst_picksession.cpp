@@ -253,11 +253,12 @@ void tst_PickSession::goingAwayReleases()
 {
     Pick p = Begin(QPoint(10, 10));
     QTRY_VERIFY(p.grab->held);
-    // The grab object goes with the session; watch it through a signal.
+    int releases = 0;
+    p.grab->releasesOutside = &releases;
     bool destroyed = false;
     connect(p.grab, &QObject::destroyed, this, [&] { destroyed = true; });
-    int releases = 0;
-    connect(p.grab, &QObject::destroyed, this, [&, g = p.grab] { releases = g->releases; });
+    // The window that owns a running pick closes: the grab goes with it,
+    // released first.
     delete p.session;
     QVERIFY(destroyed);
     QVERIFY(releases >= 1);
