@@ -99,11 +99,15 @@ void LoupeWindow::follow(QPoint pointer, const MonitorGeometry &monitor)
     placed_ = LoupeRect(pointer, device, monitor.device, int(std::lround(kGap * monitor.scale)));
     const QPointF logical = DeviceToLogical(monitor, QPointF(placed_.topLeft()));
     const QPoint at(int(std::floor(logical.x() + 0.5)), int(std::floor(logical.y() + 0.5)));
-    if (pos() != at || !isVisible())
+    const bool moved = pos() != at || !isVisible();
+    if (moved)
         move(at);
     render(monitor.scale);
     if (!isVisible())
         show();
+    // Above everything, a main window kept on top included.
+    if (moved)
+        raise();
     update();
 }
 

@@ -107,6 +107,13 @@ for scale in 1 1.25 1.5 2; do
     read -r lx ly lw lh <<<"$(win_client "$LOUPE")"
     ((lx + lw < 1270 && ly + lh < 1015)) || e2e_fail "the loupe did not flip at the corner: $lx $ly $lw $lh"
     pick_assert_loupe_inside "0 0 1280 1024" "loupe at the corner"
+    # Over the main window, which is kept on top: the loupe is above it.
+    read -r fx fy _ _ <<<"$(win_frame "$win")"
+    pick_move $((fx - 40)) $((fy + 30))
+    pick_loupe_shot "loupe-over-window-${scale}x"
+    read -r lx ly _ _ <<<"$LOUPE_GEOMETRY"
+    ((lx + 80 * ${scale%%.*} > fx)) || e2e_fail "the loupe's middle at ${lx},$ly is not over the main window at ${fx},$fy"
+    pick_assert_loupe_pixels "$LOUPE_SHOT" "$scale" $((fx - 40)) $((fy + 30))
     pick_keys Escape
     pick_wait_done
 
