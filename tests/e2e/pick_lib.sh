@@ -181,13 +181,17 @@ pick_start_two_monitors()
     xauth -q -f "$auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie" || e2e_fail "xauth could not write $auth"
     mkdir -p "$E2E_TMP/xorg.conf.d"
     : >"$fdfile"
-    e2e_spawn xorg Xorg -displayfd 3 -config "$E2E_DIR/pick-dummy.conf" -configdir "$E2E_TMP/xorg.conf.d" \
+    # The server itself rather than Debian's wrapper, which lets only the
+    # console's user start it; the dummy driver needs no rights of its own.
+    local server=Xorg
+    [[ -x /usr/lib/xorg/Xorg ]] && server=/usr/lib/xorg/Xorg
+    e2e_spawn xorg "$server" -displayfd 3 -config "$E2E_DIR/pick-dummy.conf" -configdir "$E2E_TMP/xorg.conf.d" \
         -logfile "$E2E_OUT_DIR/Xorg.log" -nolisten tcp -noreset -auth "$auth" 3>"$fdfile"
     local xorg=$E2E_LAST_PID
     for ((i = 0; i < 200; i++)); do
         num=$(head -n1 "$fdfile" 2>/dev/null | tr -cd '0-9')
         [[ -n $num ]] && break
-        _e2e_alive "$xorg" || e2e_fail "Xorg ended at start-up (it needs root here): $(tail -n5 "$E2E_OUT_DIR/xorg.log")"
+        _e2e_alive "$xorg" || e2e_fail "Xorg ended at start-up: $(tail -n5 "$E2E_OUT_DIR/xorg.log")"
         sleep 0.1
     done
     [[ -n $num ]] || e2e_fail "Xorg gave no display number within 20 s"
