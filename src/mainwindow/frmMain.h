@@ -54,6 +54,9 @@ class frmMain : public QMainWindow
     // The ready flag: false until the load ends and while a refresh runs.
     bool refreshEnabled() const { return RefreshEnabled; }
 
+    // The notation whose Options item carries the check mark.
+    HexNotation CurrentNotation() const;
+
     // Whether the first paint has run the first refresh.
     bool FirstPaintDone() const { return firstPaintDone_; }
 
@@ -97,6 +100,8 @@ class frmMain : public QMainWindow
     void mnuOptionsHexNotationVisualBasic_Click();
     void mnuOptionsHexNotationNone_Click();
     void mnuHelpAbout_Click();
+    void mnuEditPickFromScreen_Click();
+    void mnuOptionsCopyOnPick_Click();
 
     // Control clicks that copy.
     void picSelectedColor_Click();
@@ -107,10 +112,10 @@ class frmMain : public QMainWindow
     void lblNearestSolidColorRGB_Click();
 
   private:
-    HexNotation CurrentNotation() const;
     void DoColorHex();
     void BuildControls();
     void BuildMenu();
+    void BuildPickMenu();
     void SetNotationChecks(QAction *chosen);
     // Runs a modal dialog with the topmost band left while it is open.
     void RunModal(class QDialog &dialog);
@@ -163,6 +168,9 @@ class frmMain : public QMainWindow
     QAction *mnuOptionsHexNotationNone = nullptr;
     QMenu *mnuHelp = nullptr;
     QAction *mnuHelpAbout = nullptr;
+    // Picking from the screen.
+    QAction *mnuEditPickFromScreen = nullptr;
+    QAction *mnuOptionsCopyOnPick = nullptr;
 
     bool RefreshEnabled = false;
 

@@ -6,6 +6,7 @@
 #include "color/ComponentText.h"
 #include "settings/INI.h"
 #include "settings/Options.h"
+#include "settings/PickOptions.h"
 #include "windowutil/FRMS.h"
 
 #include <QAction>
@@ -58,6 +59,7 @@ void frmMain::Form_Load()
     }
     if (OptSaveSettingsGet() != 0)
         mnuOptionsSaveSettingsOnExit->setChecked(true);
+    mnuOptionsCopyOnPick->setChecked(OptCopyOnPickGet() != 0);
     const QString notation = OptHexNotationGet();
     if (notation == QStringLiteral("HTML"))
         mnuOptionsHexNotationHTML->setChecked(true);

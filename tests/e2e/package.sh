@@ -59,6 +59,7 @@ mkdir -m 0755 "$root"
 dpkg -x "$deb" "$root" || e2e_fail "dpkg -x $deb failed"
 dpkg-deb --contents "$deb" >"$E2E_OUT_DIR/contents.txt"
 for file in usr/bin/tintora \
+    usr/libexec/tintora/tintora-portal.so \
     usr/share/applications/$app_id.desktop \
     usr/share/metainfo/$app_id.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/$app_id.svg \

@@ -1,3 +1,8 @@
 tintora_add_test(NAME tst_displaycaps LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_displaycaps.cpp LIBS tintora_windowing
   SCALE 2)
 tintora_add_test(NAME tst_windowingplatform LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_windowingplatform.cpp LIBS tintora_windowing)
+# The server's pixel layouts and the portal's colour conversion.
+tintora_add_test(NAME tst_screencapture LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_screencapture.cpp
+  LIBS tintora_windowing)
+tintora_add_test(NAME tst_portalcolor LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_portalcolor.cpp
+  LIBS tintora_windowing)

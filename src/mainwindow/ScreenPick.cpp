@@ -1,0 +1,109 @@
+#include "mainwindow/ScreenPick.h"
+
+#include "clipboard/ClipboardText.h"
+#include "color/ColorValue.h"
+#include "mainwindow/CopyTexts.h"
+#include "mainwindow/frmMain.h"
+#include "picker/PickSession.h"
+#include "windowutil/FRMS.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <cstdio>
+
+namespace tintora
+{
+
+namespace
+{
+
+// Long enough for a menu that started the pick to leave the screen, and for
+// the window below it to repaint, before the still image is taken.
+constexpr int kSettleMs = 120;
+
+QPointer<PickSession> &Running()
+{
+    static QPointer<PickSession> session;
+    return session;
+}
+
+void ShowPickMessage(frmMain &window, const QString &message)
+{
+    QMessageBox box(QMessageBox::Warning, AppTitle(), message, QMessageBox::Ok, &window);
+    box.exec();
+}
+
+PickMessagePresenter &Presenter()
+{
+    static PickMessagePresenter presenter = ShowPickMessage;
+    return presenter;
+}
+
+} // namespace
+
+PickMessagePresenter SetPickMessagePresenter(PickMessagePresenter presenter)
+{
+    PickMessagePresenter old = std::move(Presenter());
+    Presenter() = presenter ? std::move(presenter) : PickMessagePresenter(ShowPickMessage);
+    return old;
+}
+
+bool ScreenPickRunning()
+{
+    return !Running().isNull() && Running()->isRunning();
+}
+
+void TakePickedColor(frmMain &window, qint32 color, const PickOptions &options)
+{
+    // As a palette hands a colour over: the number boxes, red first.
+    for (qint16 i = 1; i <= 3; ++i)
+        window.txtRGB(i)->setText(QString::number(ColorComponent(color, i)));
+    if (options.copy)
+        ClipboardCopyText(options.copyText ? options.copyText(color) : SelectedColorHexText);
+}
+
+bool StartScreenPick(frmMain &window, PickOptions options, std::function<void(const PickOutcome &)> done)
+{
+    if (ScreenPickRunning())
+        return false;
+    PickSettings settings;
+    settings.notation = window.CurrentNotation();
+    settings.settleMs = kSettleMs;
+    PickSession *session = PickSession::Start(settings, &window);
+    Running() = session;
+    QPointer<frmMain> owner(&window);
+    auto status = [](PickResult::Status s) {
+        switch (s) {
+        case PickResult::Status::Picked:
+            return PickOutcome::Status::Picked;
+        case PickResult::Status::Failed:
+            return PickOutcome::Status::Failed;
+        case PickResult::Status::Cancelled:
+            break;
+        }
+        return PickOutcome::Status::Cancelled;
+    };
+    QObject::connect(
+        session, &PickSession::finished, &window,
+        [owner, session, status, options = std::move(options), done = std::move(done)](const PickResult &r) {
+            session->deleteLater();
+            PickOutcome outcome{status(r.status), r.color, r.message};
+            if (owner && r.status == PickResult::Status::Picked)
+                TakePickedColor(*owner, r.color, options);
+            if (r.status == PickResult::Status::Failed) {
+                // Also for a pick started from a desktop shortcut's
+                // command line, where nobody may see the box.
+                std::fprintf(stderr, "tintora: %s\n", qPrintable(r.message));
+                std::fflush(stderr);
+                if (owner && options.showMessage)
+                    Presenter()(*owner, r.message);
+            }
+            if (done)
+                done(outcome);
+        });
+    return true;
+}
+
+} // namespace tintora

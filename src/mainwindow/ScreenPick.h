@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+namespace tintora
+{
+
+class frmMain;
+
+// How a pick from the screen hands its colour over.
+struct PickOptions {
+    // Copy the colour once taken (Options > Copy on Pick, or `--pick`).
+    bool copy = false;
+    // The text copied for a colour (0x00BBGGRR); empty: the selected
+    // colour's hex copy text in the current notation.
+    std::function<QString(qint32 color)> copyText;
+    // Tell the user why a pick could not be made, in a message box.
+    bool showMessage = true;
+};
+
+struct PickOutcome {
+    enum class Status { Picked, Cancelled, Failed };
+    Status status = Status::Cancelled;
+    qint32 color = 0;
+    QString message;
+};
+
+// Starts picking a pixel from the screen for the window. A taken colour is
+// written into the number boxes, red first, as the palettes do, so that the
+// whole refresh runs; then it is copied if asked. A cancel changes nothing.
+// `done` (optional) hears how the pick ended. False, and no `done`, while
+// another pick still runs.
+bool StartScreenPick(frmMain &window, PickOptions options,
+                     std::function<void(const PickOutcome &)> done = {});
+
+// Whether a pick runs now.
+bool ScreenPickRunning();
+
+// What taking a colour does to the window; StartScreenPick's ending.
+void TakePickedColor(frmMain &window, qint32 color, const PickOptions &options);
+
+// Where the reason of a failed pick goes; a message box over the window by
+// default. Tests put a recorder here. Returns the previous one.
+using PickMessagePresenter = std::function<void(frmMain &window, const QString &message)>;
+PickMessagePresenter SetPickMessagePresenter(PickMessagePresenter presenter);
+
+} // namespace tintora

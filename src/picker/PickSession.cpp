@@ -1,0 +1,259 @@
+#include "picker/PickSession.h"
+
+#include "color/ColorValue.h"
+#include "picker/LoupeWindow.h"
+#include "windowing/ColorPortal.h"
+#include "windowing/PointerGrab.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace tintora
+{
+
+namespace
+{
+
+// How long a click waits for its button to come up before it counts anyway.
+constexpr int kReleaseWaitMs = 400;
+
+PickResult Failed(const QString &message)
+{
+    return {PickResult::Status::Failed, 0, message};
+}
+
+} // namespace
+
+QList<MonitorGeometry> MonitorsOfFrame(const ScreenFrame &frame)
+{
+    QList<QPair<QString, QRect>> monitors;
+    for (const ScreenMonitor &m : frame.monitors)
+        monitors.append({m.name, m.rect});
+    QList<LogicalScreen> screens;
+    for (QScreen *s : QGuiApplication::screens())
+        screens.append({s->name(), s->geometry(), s->devicePixelRatio()});
+    return MatchMonitors(monitors, screens);
+}
+
+PickSession::PickSession(const PickSettings &settings, QObject *parent) : QObject(parent), settings_(settings)
+{
+}
+
+PickSession::PickSession(ScreenFrame frame, std::unique_ptr<PointerGrab> grab, const PickSettings &settings,
+                         QObject *parent)
+    : QObject(parent), settings_(settings), frame_(std::move(frame)), grab_(std::move(grab))
+{
+    beginLoupe();
+}
+
+PickSession::~PickSession()
+{
+    // A session that goes while it runs (its window closing) takes the grab
+    // and the portal's dialog with it.
+    if (grab_)
+        grab_->release();
+    delete portal_.data();
+}
+
+PickSession *PickSession::Start(const PickSettings &settings, QObject *parent)
+{
+    auto *session = new PickSession(settings, parent);
+    if (IsWaylandSession() || QGuiApplication::platformName() == QLatin1String("wayland")) {
+        session->beginPortal();
+    } else if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // The capture waits for the next turn of the event loop at least, so
+        // that a menu that started the pick has left the screen.
+        QTimer::singleShot(settings.settleMs, session, [session] { session->beginCapture(); });
+    } else {
+        session->finishLater(
+            Failed(QStringLiteral("Picking a colour from the screen works on an X11 or a Wayland "
+                                  "desktop only.")));
+    }
+    return session;
+}
+
+void PickSession::beginCapture()
+{
+    QString error;
+    frame_ = CaptureScreen(&error);
+    if (frame_.isNull()) {
+        finish(Failed(QStringLiteral("Tintora cannot read the screen's pixels: %1.").arg(error)));
+        return;
+    }
+    grab_ = CreatePointerGrab();
+    if (!grab_) {
+        finish(Failed(QStringLiteral("Tintora cannot take the mouse to pick a colour from the screen.")));
+        return;
+    }
+    beginLoupe();
+}
+
+void PickSession::beginLoupe()
+{
+    monitors_ = MonitorsOfFrame(frame_);
+    PointerGrab *grab = grab_.get();
+    connect(grab, &PointerGrab::grabbed, this, &PickSession::grabbed);
+    connect(grab, &PointerGrab::refused, this, [this](const QString &reason) { finish(Failed(reason)); });
+    connect(grab, &PointerGrab::moved, this, &PickSession::pointerMoved);
+    connect(grab, &PointerGrab::keyPressed, this, &PickSession::keyPressed);
+    connect(grab, &PointerGrab::pressed, this, &PickSession::buttonPressed);
+    connect(grab, &PointerGrab::released, this, &PickSession::buttonReleased);
+    connect(grab, &PointerGrab::wheeled, this, [this](int steps) {
+        if (loupe_)
+            loupe_->zoomBy(steps);
+    });
+    connect(grab, &PointerGrab::broken, this, [this] {
+        finish(Failed(QStringLiteral("The connection to the X server was lost during the pick.")));
+    });
+    loupe_ = std::make_unique<LoupeWindow>(frame_, settings_.notation);
+    // On the next turn: a grab that ends at once must not finish the session
+    // before its creator could connect to it.
+    QTimer::singleShot(0, this, [this] {
+        if (running_)
+            grab_->begin(settings_.grabPatienceMs);
+    });
+}
+
+void PickSession::grabbed(QPoint position)
+{
+    pointerMoved(position);
+}
+
+void PickSession::pointerMoved(QPoint position)
+{
+    if (!running_ || !loupe_)
+        return;
+    pointer_ = position;
+    const int monitor = MonitorAt(monitors_, position);
+    if (monitor >= 0)
+        loupe_->follow(position, monitors_[monitor]);
+}
+
+void PickSession::keyPressed(PickKey key, bool shift)
+{
+    if (!running_ || onRelease_)
+        return;
+    const int step = shift ? 10 : 1;
+    QPoint delta;
+    switch (key) {
+    case PickKey::Left:
+        delta = QPoint(-step, 0);
+        break;
+    case PickKey::Right:
+        delta = QPoint(step, 0);
+        break;
+    case PickKey::Up:
+        delta = QPoint(0, -step);
+        break;
+    case PickKey::Down:
+        delta = QPoint(0, step);
+        break;
+    case PickKey::Take:
+        take(grab_->position(), false);
+        return;
+    case PickKey::Cancel:
+        finish({PickResult::Status::Cancelled, 0, QString()});
+        return;
+    case PickKey::None:
+        return;
+    }
+    // From where the pointer really is: a motion may not have come in yet.
+    const QPoint target = NudgedPointer(grab_->position(), delta.x(), delta.y(), monitors_);
+    grab_->moveTo(target);
+    pointerMoved(target);
+}
+
+void PickSession::buttonPressed(Qt::MouseButton button, QPoint position)
+{
+    if (!running_ || onRelease_)
+        return;
+    if (button == Qt::LeftButton) {
+        take(position, true);
+    } else if (button == Qt::RightButton) {
+        onRelease_ = PickResult{PickResult::Status::Cancelled, 0, QString()};
+        QTimer::singleShot(kReleaseWaitMs, this, [this] {
+            if (onRelease_)
+                finish(*onRelease_);
+        });
+    }
+}
+
+void PickSession::buttonReleased(Qt::MouseButton, QPoint)
+{
+    if (running_ && onRelease_)
+        finish(*onRelease_);
+}
+
+void PickSession::take(QPoint position, bool waitForRelease)
+{
+    std::optional<QRgb> pixel = frame_.pixel(position);
+    if (!pixel) {
+        // Off every monitor (the pointer is kept on them, but a server may
+        // not): the nearest pixel that a monitor shows.
+        const int m = MonitorAt(monitors_, position);
+        if (m >= 0) {
+            const QRect r = monitors_[m].device;
+            pixel = frame_.pixel(QPoint(std::clamp(position.x(), r.left(), r.right()),
+                                        std::clamp(position.y(), r.top(), r.bottom())));
+        }
+    }
+    if (!pixel) {
+        finish(Failed(QStringLiteral("No monitor shows the pixel under the pointer.")));
+        return;
+    }
+    const PickResult result{PickResult::Status::Picked,
+                            ComposeColor(qRed(*pixel), qGreen(*pixel), qBlue(*pixel)), QString()};
+    if (!waitForRelease) {
+        finish(result);
+        return;
+    }
+    onRelease_ = result;
+    QTimer::singleShot(kReleaseWaitMs, this, [this] {
+        if (onRelease_)
+            finish(*onRelease_);
+    });
+}
+
+void PickSession::beginPortal()
+{
+    portal_ = new ColorPortalRequest(this);
+    connect(portal_, &ColorPortalRequest::finished, this, &PickSession::portalAnswered);
+    portal_->start();
+}
+
+void PickSession::portalAnswered(const PortalAnswer &answer)
+{
+    portal_->deleteLater();
+    switch (answer.status) {
+    case PortalStatus::Picked:
+        finish({PickResult::Status::Picked, answer.color, QString()});
+        return;
+    case PortalStatus::Cancelled:
+        finish({PickResult::Status::Cancelled, 0, QString()});
+        return;
+    default:
+        finish(Failed(PortalMessage(answer)));
+        return;
+    }
+}
+
+void PickSession::finishLater(const PickResult &result)
+{
+    QTimer::singleShot(0, this, [this, result] { finish(result); });
+}
+
+void PickSession::finish(const PickResult &result)
+{
+    if (!running_)
+        return;
+    running_ = false;
+    onRelease_.reset();
+    if (grab_)
+        grab_->release();
+    if (loupe_)
+        loupe_->hide();
+    emit finished(result);
+}
+
+} // namespace tintora

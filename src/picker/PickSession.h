@@ -1,0 +1,99 @@
+#pragma once
+
+#include "color/HexNotation.h"
+#include "picker/LoupeGeometry.h"
+#include "windowing/ScreenCapture.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QScreen;
+
+namespace tintora
+{
+
+class ColorPortalRequest;
+class LoupeWindow;
+class PointerGrab;
+struct PortalAnswer;
+enum class PickKey;
+
+struct PickResult {
+    enum class Status { Picked, Cancelled, Failed };
+    Status status = Status::Cancelled;
+    qint32 color = 0; // 0x00BBGGRR, for Picked
+    QString message;  // in plain words, for Failed
+};
+
+struct PickSettings {
+    HexNotation notation = HexNotation::HTML; // of the loupe's value
+    int grabPatienceMs = 1000;                // while another program holds a grab
+    int settleMs = 0;                         // before the still image, for a menu that has just closed
+};
+
+// One pick of a pixel from the screen. On X11: a still image of every
+// monitor first, then the grab and the loupe; Enter, Space or a left click
+// take the centre pixel, Escape or a right click cancel, the arrows move the
+// pointer by one device pixel (ten with Shift), the wheel zooms. On a
+// Wayland session the desktop portal picks. Either way finished() comes
+// exactly once, never before the session's creator got it back, and nothing
+// of the pick (grab, cursor, loupe) is left once it has.
+class PickSession : public QObject
+{
+    Q_OBJECT
+  public:
+    // A pick the way this desktop allows.
+    static PickSession *Start(const PickSettings &settings, QObject *parent = nullptr);
+
+    // The loupe pick on a given still image and grab; begins at once.
+    PickSession(ScreenFrame frame, std::unique_ptr<PointerGrab> grab, const PickSettings &settings,
+                QObject *parent = nullptr);
+    ~PickSession() override;
+
+    bool isRunning() const { return running_; }
+    // The loupe while it shows; null for a portal pick.
+    LoupeWindow *loupe() const { return loupe_.get(); }
+    // The monitors the loupe pick works with.
+    const QList<MonitorGeometry> &monitors() const { return monitors_; }
+
+    // What a motion of the pointer does: the loupe follows. Public so that
+    // the benchmark can time it.
+    void pointerMoved(QPoint position);
+
+  signals:
+    void finished(const tintora::PickResult &result);
+
+  private:
+    explicit PickSession(const PickSettings &settings, QObject *parent);
+    void beginCapture();
+    void beginLoupe();
+    void beginPortal();
+    void portalAnswered(const PortalAnswer &answer);
+    void grabbed(QPoint position);
+    void keyPressed(PickKey key, bool shift);
+    void buttonPressed(Qt::MouseButton button, QPoint position);
+    void buttonReleased(Qt::MouseButton button, QPoint position);
+    void take(QPoint position, bool waitForRelease);
+    void finish(const PickResult &result);
+    void finishLater(const PickResult &result);
+
+    PickSettings settings_;
+    bool running_ = true;
+    ScreenFrame frame_;
+    std::unique_ptr<PointerGrab> grab_;
+    QList<MonitorGeometry> monitors_;
+    std::unique_ptr<LoupeWindow> loupe_;
+    QPoint pointer_;
+    // A click takes, or cancels, once its button is up again, so that the
+    // release too stays ours instead of reaching the window below.
+    std::optional<PickResult> onRelease_;
+    QPointer<ColorPortalRequest> portal_;
+};
+
+// The monitors of a still image with Qt's screens matched to them.
+QList<MonitorGeometry> MonitorsOfFrame(const ScreenFrame &frame);
+
+} // namespace tintora

@@ -1,0 +1,198 @@
+// The portal's front half: the session test, the conversion of its answer
+// and the loading of the module that talks D-Bus.
+#include "windowing/ColorPortal.h"
+
+#include "windowing/ColorPortalModule.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QDir>
+#include <QLibrary>
+#include <QPointer>
+#include <QTimer>
+
+#include <cmath>
+
+namespace tintora
+{
+
+bool IsWaylandSession(const QByteArray &waylandDisplay, const QByteArray &sessionType)
+{
+    return !waylandDisplay.isEmpty() || sessionType.trimmed().toLower() == "wayland";
+}
+
+bool IsWaylandSession()
+{
+    return IsWaylandSession(qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE"));
+}
+
+int PortalComponentByte(double x)
+{
+    if (std::isnan(x))
+        return -1;
+    const double scaled = std::round(x * 255.0);
+    if (scaled <= 0)
+        return 0;
+    if (scaled >= 255)
+        return 255;
+    return int(scaled);
+}
+
+PortalAnswer PortalAnswerFromReply(int status, double red, double green, double blue, const QString &detail)
+{
+    PortalAnswer answer;
+    answer.detail = detail;
+    switch (status) {
+    case TINTORA_PORTAL_PICKED: {
+        const int r = PortalComponentByte(red);
+        const int g = PortalComponentByte(green);
+        const int b = PortalComponentByte(blue);
+        if (r < 0 || g < 0 || b < 0) {
+            answer.status = PortalStatus::Failed;
+            answer.detail = QStringLiteral("the portal answered a colour that is no number");
+            return answer;
+        }
+        answer.status = PortalStatus::Picked;
+        answer.color = r + 256 * g + 65536 * b;
+        return answer;
+    }
+    case TINTORA_PORTAL_CANCELLED:
+        answer.status = PortalStatus::Cancelled;
+        return answer;
+    case TINTORA_PORTAL_NO_BUS:
+        answer.status = PortalStatus::NoBus;
+        return answer;
+    case TINTORA_PORTAL_NO_PORTAL:
+        answer.status = PortalStatus::NoPortal;
+        return answer;
+    case TINTORA_PORTAL_TOO_OLD:
+        answer.status = PortalStatus::TooOld;
+        return answer;
+    default:
+        answer.status = PortalStatus::Failed;
+        return answer;
+    }
+}
+
+QString PortalMessage(const PortalAnswer &answer)
+{
+    QString text;
+    switch (answer.status) {
+    case PortalStatus::Picked:
+    case PortalStatus::Cancelled:
+        return QString();
+    case PortalStatus::NoBus:
+        text = QStringLiteral("Picking a colour from the screen on this desktop needs the desktop portal, "
+                              "but there is no session bus to reach it.");
+        break;
+    case PortalStatus::NoPortal:
+        text = QStringLiteral("Picking a colour from the screen on this desktop needs the desktop portal "
+                              "(xdg-desktop-portal with a screenshot service), and none is running.");
+        break;
+    case PortalStatus::TooOld:
+        text = QStringLiteral("The desktop portal on this system is too old to pick colours: its screenshot "
+                              "service is version %1, and picking needs version 2 or later.")
+                   .arg(answer.detail.isEmpty() ? QStringLiteral("1") : answer.detail);
+        return text;
+    case PortalStatus::NoModule:
+        text = QStringLiteral("Tintora's desktop portal module (tintora-portal.so) is not installed, so it "
+                              "cannot pick a colour from the screen on this desktop.");
+        break;
+    case PortalStatus::Failed:
+        text = QStringLiteral("The desktop portal could not pick a colour.");
+        break;
+    }
+    if (!answer.detail.isEmpty())
+        text += QStringLiteral("\n\n(%1)").arg(answer.detail);
+    return text;
+}
+
+QStringList PortalModuleCandidates(const QString &programDir)
+{
+    const QString name = QStringLiteral(TINTORA_PORTAL_MODULE_NAME);
+    QStringList candidates{programDir + QLatin1Char('/') + name};
+    const QString installed =
+        QDir::cleanPath(programDir + QStringLiteral("/" TINTORA_PORTAL_MODULE_DIR "/") + name);
+    if (!candidates.contains(installed))
+        candidates.append(installed);
+    return candidates;
+}
+
+namespace
+{
+
+struct PortalModule {
+    TintoraPortalPickFn pick = nullptr;
+    TintoraPortalCloseFn close = nullptr;
+};
+
+// Loaded once, kept for the life of the process: Qt D-Bus objects made in
+// it outlive a single request.
+const PortalModule *LoadPortalModule(QString *error)
+{
+    static PortalModule module;
+    static QString lastError;
+    if (module.pick) {
+        return &module;
+    }
+    const QString dir = QCoreApplication::applicationDirPath();
+    for (const QString &path : PortalModuleCandidates(dir)) {
+        if (!QFileInfo::exists(path))
+            continue;
+        auto *library = new QLibrary(path); // never unloaded
+        auto pick = reinterpret_cast<TintoraPortalPickFn>(library->resolve(TINTORA_PORTAL_PICK_SYMBOL));
+        auto close = reinterpret_cast<TintoraPortalCloseFn>(library->resolve(TINTORA_PORTAL_CLOSE_SYMBOL));
+        if (pick && close) {
+            module = {pick, close};
+            return &module;
+        }
+        lastError = library->errorString();
+        delete library;
+    }
+    if (error)
+        *error = lastError;
+    return nullptr;
+}
+
+} // namespace
+
+ColorPortalRequest::ColorPortalRequest(QObject *parent) : QObject(parent) {}
+
+ColorPortalRequest::~ColorPortalRequest()
+{
+    if (handle_) {
+        if (const PortalModule *module = LoadPortalModule(nullptr))
+            module->close(handle_);
+    }
+}
+
+void ColorPortalRequest::start()
+{
+    QString error;
+    const PortalModule *module = LoadPortalModule(&error);
+    if (!module) {
+        PortalAnswer answer;
+        answer.status = PortalStatus::NoModule;
+        answer.detail = error;
+        QTimer::singleShot(0, this, [this, answer] { finish(answer); });
+        return;
+    }
+    auto done = [](void *context, int status, double r, double g, double b, const char *detail) {
+        auto *self = static_cast<ColorPortalRequest *>(context);
+        self->handle_ = nullptr; // the module has let go of it
+        const PortalAnswer answer = PortalAnswerFromReply(status, r, g, b, QString::fromUtf8(detail));
+        // Never from inside start(), and never into a request already gone.
+        QTimer::singleShot(0, self, [self, answer] { self->finish(answer); });
+    };
+    handle_ = module->pick(this, done);
+}
+
+void ColorPortalRequest::finish(const PortalAnswer &answer)
+{
+    if (done_)
+        return;
+    done_ = true;
+    emit finished(answer);
+}
+
+} // namespace tintora

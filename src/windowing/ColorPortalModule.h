@@ -1,0 +1,32 @@
+#pragma once
+
+// The plain C face of the portal module (tintora-portal.so), which the
+// program loads when a portal pick starts.
+
+#define TINTORA_PORTAL_PICK_SYMBOL "tintora_portal_pick_color"
+#define TINTORA_PORTAL_CLOSE_SYMBOL "tintora_portal_close"
+
+// The status a pick ends with.
+#define TINTORA_PORTAL_PICKED 0
+#define TINTORA_PORTAL_CANCELLED 1
+#define TINTORA_PORTAL_FAILED 2
+#define TINTORA_PORTAL_NO_BUS 3
+#define TINTORA_PORTAL_NO_PORTAL 4
+#define TINTORA_PORTAL_TOO_OLD 5
+
+extern "C" {
+
+// Called once per pick, on the thread that started it, with the sRGB
+// components as the portal gave them (for PICKED) and the portal's or the
+// bus's words (may be empty, never null; for TOO_OLD the version).
+typedef void (*TintoraPortalDone)(void *context, int status, double red, double green, double blue,
+                                  const char *detail);
+
+// Starts a pick. Returns a handle for tintora_portal_close, or null when
+// `done` has already been called.
+typedef void *(*TintoraPortalPickFn)(void *context, TintoraPortalDone done);
+
+// Abandons a pick whose `done` has not come yet: the portal is asked to close
+// its dialog and `done` is never called.
+typedef void (*TintoraPortalCloseFn)(void *handle);
+}

@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# The desktop portal's PickColor, against a fake portal of the tests on a
+# private session bus: every byte b comes back exactly from b/255 and from
+# values a float's rounding moves away from it (through the program's own
+# portal client); in the program on a Wayland session a picked colour is
+# taken as if typed, a cancel or an error changes nothing, and a missing or
+# old portal is reported in plain words. Nothing of D-Bus is touched before
+# the first pick.
+. "${E2E_DIR:-$(dirname "$0")}/lib.sh"
+. "$E2E_DIR/window_lib.sh"
+
+e2e_require dbus-daemon dbus-send
+for bin in "$FAKE_PORTAL_BIN" "$PORTAL_PROBE_BIN" "$PORTAL_MODULE"; do
+    [[ -x $bin || -r $bin ]] || e2e_fail "missing $bin"
+done
+
+# A session bus of the test's own.
+e2e_spawn dbus dbus-daemon --session --nofork --nopidfile --print-address=1
+for ((i = 0; i < 100; i++)); do
+    address=$(grep -m1 '^unix:' "$E2E_OUT_DIR/dbus.log" 2>/dev/null)
+    [[ -n $address ]] && break
+    sleep 0.05
+done
+[[ -n $address ]] || e2e_fail "dbus-daemon gave no address: $(tail -n3 "$E2E_OUT_DIR/dbus.log")"
+export DBUS_SESSION_BUS_ADDRESS=$address
+
+FAKE_PID=
+# fake_portal <script lines> [options]: (re)starts the fake with a script.
+fake_portal()
+{
+    local script=$E2E_TMP/portal-script.$RANDOM i
+    printf '%s\n' "$1" >"$script"
+    shift
+    [[ -n $FAKE_PID ]] && { _e2e_stop "$FAKE_PID" && _e2e_untrack "$FAKE_PID"; }
+    : >"$E2E_OUT_DIR/fake_portal.log"
+    e2e_spawn fake_portal "$FAKE_PORTAL_BIN" --log "$E2E_OUT_DIR/portal-calls.log" "$@" "$script"
+    FAKE_PID=$E2E_LAST_PID
+    for ((i = 0; i < 100; i++)); do
+        grep -q '^ready' "$E2E_OUT_DIR/fake_portal.log" && return 0
+        _e2e_alive "$FAKE_PID" || break
+        sleep 0.05
+    done
+    e2e_fail "the fake portal did not start: $(tail -n3 "$E2E_OUT_DIR/fake_portal.log")"
+}
+no_portal()
+{
+    [[ -n $FAKE_PID ]] && { _e2e_stop "$FAKE_PID" && _e2e_untrack "$FAKE_PID"; }
+    FAKE_PID=
+}
+
+# probe <expectation lines>: the program's portal client, from a folder that
+# holds it and the module, as an installation does.
+PROBE_DIR=$E2E_TMP/probe
+mkdir -p "$PROBE_DIR"
+cp "$PORTAL_PROBE_BIN" "$PROBE_DIR/portal_probe" || e2e_fail "cannot copy the probe"
+cp "$PORTAL_MODULE" "$PROBE_DIR/" || e2e_fail "cannot copy the portal module"
+probe()
+{
+    local expect=$E2E_TMP/expect.$RANDOM
+    printf '%s\n' "$1" >"$expect"
+    QT_QPA_PLATFORM=offscreen "$PROBE_DIR/portal_probe" "$expect" >>"$E2E_OUT_DIR/probe.log" 2>&1 ||
+        e2e_fail "$2: $(grep -v '^[0-9]* picks' "$E2E_OUT_DIR/probe.log" | tail -n5 | tr '\n' ' ')"
+    _e2e_log "$2: $(tail -n1 "$E2E_OUT_DIR/probe.log")"
+}
+
+# --- the client against the fake, pick by pick ---
+fake_portal 'sweep'
+probe 'sweep' "every byte, 1792 picks"
+fake_portal "$(printf '%s\n' 'color 1 0.5019607843137255 0' 'color 0x1.01010101p-1 0.50196 0.501960813999176' \
+    'color -0.01 1.02 0.999' cancel error fail nocolor silent 'color 0 0 1')"
+probe "$(printf '%s\n' 'rgb 255 128 0' 'rgb 128 128 128' 'rgb 0 255 255' cancelled failed failed failed close \
+    'rgb 0 0 255')" "answers, cancels and errors"
+grep -q '^close /org/freedesktop/portal/desktop/request/' "$E2E_OUT_DIR/portal-calls.log" ||
+    e2e_fail "an abandoned pick did not close its request"
+grep -q '^pick tintora' "$E2E_OUT_DIR/portal-calls.log" || e2e_fail "the picks carry no handle token"
+fake_portal 'color 0 0 0' --version 1
+probe 'tooold' "a version 1 portal"
+fake_portal 'color 0 0 0' --no-screenshot
+probe 'noportal' "a portal without the screenshot interface"
+no_portal
+probe 'noportal' "no portal at all"
+DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_TMP/no-bus probe 'nobus' "no session bus"
+
+# --- the program on a Wayland session ---
+e2e_start_display
+e2e_install_app "$TINTORA_BIN"
+cp "$PORTAL_MODULE" "$APP_DIR/" || e2e_fail "cannot install the portal module beside the program"
+INI=$APP_DIR/$(basename "$APP_BIN").INI
+printf '[Options]\r\nSaveWindowPosition=0\r\nHexNotation=HTML\r\n' >"$INI"
+export WAYLAND_DISPLAY=wayland-tintora-test XDG_SESSION_TYPE=wayland
+fake_portal "$(printf '%s\n' 'color 0.50196 0.2 1' cancel error 'color 0x1.01010101p-1 0.50196 0.501960813999176')"
+# Nothing of ours touches D-Bus at start: the portal is not asked and the
+# portal module is not loaded. (Qt itself looks for the accessibility bus
+# and a global menu on the session bus at every start, as a bare Qt window
+# does; a portal pick later uses that same connection.)
+: >"$E2E_OUT_DIR/portal-calls.log"
+e2e_launch
+win=$(e2e_wait_window Tintora 20)
+sleep 1
+[[ -s $E2E_OUT_DIR/portal-calls.log ]] &&
+    e2e_fail "the portal was asked at start: $(head -n3 "$E2E_OUT_DIR/portal-calls.log" | tr '\n' ' ')"
+grep -q 'tintora-portal.so' "/proc/$APP_PID/maps" && e2e_fail "the portal module is loaded before any pick"
+
+# shows <R, G, B> <what>: through Edit > Copy > Selected Color > RGB Values.
+shows()
+{
+    win_focus "$win"
+    e2e_clip_set_text "before reading $2"
+    win_keys alt+e c s r
+    e2e_wait_clip_text "$1"
+}
+
+# pick <what>: Ctrl+Shift+P and the fake's next answer.
+pick()
+{
+    local before
+    before=$(grep -c '^pick ' "$E2E_OUT_DIR/portal-calls.log")
+    win_focus "$win"
+    timeout 10 xdotool key ctrl+shift+p >>"$E2E_OUT_DIR/tools.log" 2>&1
+    for ((i = 0; i < 100; i++)); do
+        (($(grep -c '^pick ' "$E2E_OUT_DIR/portal-calls.log") > before)) && break
+        sleep 0.05
+    done
+    (($(grep -c '^pick ' "$E2E_OUT_DIR/portal-calls.log") > before)) || e2e_fail "$1: the portal was not asked"
+    sleep 0.5
+}
+
+app_windows() { timeout 5 xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Tintora$' 2>/dev/null | wc -l; }
+
+# message <words> <what>: a message box with these words; closes it.
+message()
+{
+    for ((i = 0; i < 50; i++)); do
+        (($(app_windows) >= 2)) && break
+        sleep 0.1
+    done
+    (($(app_windows) >= 2)) || e2e_fail "$2: no message box"
+    grep -q "tintora: .*$1" "$E2E_OUT_DIR/app.log" || e2e_fail "$2: the message does not say '$1'"
+    e2e_screenshot "message-$3.png" >/dev/null
+    timeout 10 xdotool key Return >>"$E2E_OUT_DIR/tools.log" 2>&1
+    for ((i = 0; i < 50; i++)); do
+        (($(app_windows) == 1)) && break
+        sleep 0.1
+    done
+}
+
+pick "the first portal pick"
+shows "128, 51, 255" "the first portal pick"
+grep -q '^get version' "$E2E_OUT_DIR/portal-calls.log" || e2e_fail "the portal's version was not asked"
+grep -q 'tintora-portal.so' "/proc/$APP_PID/maps" || e2e_fail "the portal module is not loaded after a pick"
+
+# A cancel and an error: colour, clipboard and settings as they were.
+ini_before=$(md5sum "$INI")
+e2e_clip_set_text "kept through the cancel"
+pick "the cancelled pick"
+e2e_assert_clip_text "kept through the cancel"
+(($(app_windows) == 1)) || e2e_fail "a cancel showed a message"
+e2e_clip_set_text "kept through the error"
+pick "the failed pick"
+message "could not pick a colour" "the failed pick" error
+e2e_assert_clip_text "kept through the error"
+[[ $(md5sum "$INI") == "$ini_before" ]] || e2e_fail "a cancel or an error changed the settings file"
+shows "128, 51, 255" "after the cancel and the error"
+
+# Copy on Pick: the hex text at once.
+win_focus "$win"
+win_keys alt+o c
+e2e_clip_set_text "before the copying pick"
+pick "the copying pick"
+e2e_wait_clip_text "#808080"
+
+# An old portal and none at all.
+fake_portal 'color 0 0 0' --version 1
+win_focus "$win"
+timeout 10 xdotool key ctrl+shift+p >>"$E2E_OUT_DIR/tools.log" 2>&1
+message "too old to pick colours" "an old portal" old
+no_portal
+win_focus "$win"
+timeout 10 xdotool key ctrl+shift+p >>"$E2E_OUT_DIR/tools.log" 2>&1
+message "none is running" "no portal" none
+shows "128, 128, 128" "after the portal failures"
+main_assert_no_reports
+echo "e2e_pick_portal: passed"
