@@ -2,10 +2,12 @@
 
 #include "color/HexNotation.h"
 #include "mainwindow/NumberBox.h"
+#include "recent/RecentColorStore.h"
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -20,6 +22,7 @@ namespace tintora
 class ClickLabel;
 class PictureBox;
 class MainSurface;
+class PaletteDialog;
 
 // The main window: the whole working surface of the program. The three
 // component scroll bars hold the colour; DoColorRGB rewrites everything else
@@ -71,6 +74,8 @@ class frmMain : public QMainWindow
     QMenu *mnuViewPalette = nullptr;
     QAction *mnuViewPalette48Colors = nullptr;
     QAction *mnuViewPalette125Colors = nullptr;
+    QMenu *mnuViewRecentColors = nullptr;
+    QAction *mnuViewRecentColorsClear = nullptr;
     QAction *mnuViewComplementaryColors = nullptr;
     QAction *mnuViewDisplayProperties = nullptr;
     QMenu *mnuOptions = nullptr;
@@ -124,6 +129,14 @@ class frmMain : public QMainWindow
     void mnuOptionsHexNotationVisualBasic_Click();
     void mnuOptionsHexNotationNone_Click();
     void mnuHelpAbout_Click();
+    void mnuViewRecentColorsColor_Click(qint32 color);
+    void mnuViewRecentColorsClear_Click();
+
+    // Puts a colour the user took on purpose (0x00BBGGRR) first in View >
+    // Recent Colors and stores the list at once. Every way of taking a colour
+    // calls it: the copy commands, Enter in the hex box, a palette's OK, and
+    // a paste, a pick from the screen or a colour sent on the command line.
+    void AddRecentColor(qint32 color);
 
     // Control clicks that copy.
     void picSelectedColor_Click();
@@ -153,12 +166,18 @@ class frmMain : public QMainWindow
     // Writes a number box as a user would: its change handling runs even
     // when the text stays the same, so the scroll bar always follows.
     void WriteNumberBox(int index, const QString &text);
+    void BuildRecentMenu();
+    void FillRecentMenu();
+    void AddRecentClearItem(bool enabled);
+    RecentColorStore &RecentColors();
+    void AddRecentPaletteChoice(const PaletteDialog &dialog);
 
     MainSurface *surface_ = nullptr;
     std::array<QScrollBar *, 3> hsbRGB_{};
     std::array<NumberBox *, 3> txtRGB_{};
     QActionGroup *notationGroup_ = nullptr;
     bool firstPaintDone_ = false;
+    std::optional<RecentColorStore> recent_;
 };
 
 } // namespace tintora

@@ -5,3 +5,4 @@ tintora_add_test(NAME tst_mainoptions LABEL widgets SOURCES ${TESTS_DIR}/widgets
 tintora_add_test(NAME tst_application LABEL widgets SOURCES ${TESTS_DIR}/widgets/tst_application.cpp LIBS ${mainwindow_test_libs})
 tintora_add_test(NAME tst_maindialogs LABEL widgets SOURCES ${TESTS_DIR}/widgets/tst_maindialogs.cpp LIBS ${mainwindow_test_libs})
 tintora_add_test(NAME tst_maincopy LABEL widgets SOURCES ${TESTS_DIR}/widgets/tst_maincopy.cpp LIBS ${mainwindow_test_libs})
+tintora_add_test(NAME tst_mainrecent LABEL widgets SOURCES ${TESTS_DIR}/widgets/tst_mainrecent.cpp LIBS ${mainwindow_test_libs})
