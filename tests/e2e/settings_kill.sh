@@ -40,6 +40,12 @@ for line in re.split(rb'\r\n|\r|\n', data):
     m = re.match(rb'^\[(.*)\]$', line)
     if m:
         section = m.group(1)
+    if section == b'Recent' and line:
+        # The recent colours change as a colour is typed, before the exit
+        # save: whole entries only, but not part of the rest.
+        if not m and not re.match(rb'^Color([1-9]|1[0-6])=(#[0-9A-F]{6})?$', line):
+            print('torn recent', line.decode('latin-1')); sys.exit()
+        continue
     m = re.match(rb'^(ColorRed|ColorGreen|ColorBlue|HexNotation|AlwaysOnTop|WinMain)=(.*)$', line)
     if m and section == (b'Settings' if m.group(1) == b'WinMain' else b'Options'):
         if m.group(1) in keys:
