@@ -38,7 +38,7 @@ wait_recent()
 # swatch_box <png> <#RRGGBB>: "x y w h" of the pixels in exactly that colour.
 swatch_box()
 {
-    local box
+    local box w h x y
     box=$(convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" -trim \
         -format '%w %h %X %Y' info:- 2>>"$E2E_OUT_DIR/tools.log") || e2e_fail "cannot look for $2 in $1"
     read -r w h x y <<<"$box"
