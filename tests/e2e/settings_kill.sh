@@ -110,7 +110,18 @@ change_settings()
     timeout 30 xdotool key --delay 25 Tab Tab Tab Tab Tab Tab Tab >>"$E2E_OUT_DIR/tools.log" 2>&1 ||
         e2e_fail "cannot tab to the hex box"
     timeout 30 xdotool type --delay 25 "$hex" >>"$E2E_OUT_DIR/tools.log" 2>&1 || e2e_fail "cannot type $hex"
-    timeout 30 xdotool key --delay 40 Return alt+o h "$4" >>"$E2E_OUT_DIR/tools.log" 2>&1 ||
+    timeout 30 xdotool key Return >>"$E2E_OUT_DIR/tools.log" 2>&1 || e2e_fail "cannot press Enter"
+    # Enter stores the colour among the recent ones, a write of this large
+    # file: the menu keys wait for it, lest they reach the window before the
+    # menu opens.
+    local stored i
+    stored=$(printf 'Color1=#%02X%02X%02X' "$1" "$2" "$3")
+    for ((i = 0; i < 100; i++)); do
+        tr -d '\r' <"$ini" | grep -qxF "$stored" && break
+        sleep 0.05
+    done
+    tr -d '\r' <"$ini" | grep -qxF "$stored" || e2e_fail "Enter did not put $stored among the recent colours"
+    timeout 30 xdotool key --delay 40 alt+o h "$4" >>"$E2E_OUT_DIR/tools.log" 2>&1 ||
         e2e_fail "cannot choose a notation"
     if (($5)); then
         timeout 30 xdotool key --delay 40 alt+o t >>"$E2E_OUT_DIR/tools.log" 2>&1 || e2e_fail "cannot toggle Always on Top"
