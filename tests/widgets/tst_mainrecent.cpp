@@ -401,7 +401,9 @@ void tst_MainRecent::clear()
     QCOMPARE(clearItem->text(), QStringLiteral("&Clear Recent Colors"));
     QVERIFY(!clearItem->isEnabled());
     QCOMPARE(RecentMenu(w)->actions().size(), 1);
-    w->mnuViewRecentColorsClear_Click();
+    // Run all the same (as an item left enabled would be): nothing written.
+    clearItem->setEnabled(true);
+    clearItem->trigger();
     QVERIFY(!QFile::exists(fx->iniPath));
 
     w->AddRecentColor(kOrange);
@@ -417,9 +419,10 @@ void tst_MainRecent::clear()
     QVERIFY(MenuColors(w).isEmpty());
     QVERIFY(stored().isEmpty());
     QVERIFY(!ClearItem(w)->isEnabled());
-    ClearItem(w)->trigger(); // disabled: nothing happens
-    w->mnuViewRecentColorsClear_Click();
-    QVERIFY(stored().isEmpty());
+    const QByteArray cleared = fx->readIni();
+    ClearItem(w)->setEnabled(true);
+    ClearItem(w)->trigger();
+    QCOMPARE(fx->readIni(), cleared);
     // The colour on show is not touched by clearing.
     QCOMPARE(Find<PictureBox>(w, QStringLiteral("picSelectedColor"))->backColor(), QColor(0, 0, 0));
 }
