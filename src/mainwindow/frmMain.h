@@ -2,10 +2,12 @@
 
 #include "color/HexNotation.h"
 #include "mainwindow/NumberBox.h"
+#include "recent/RecentColorStore.h"
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -22,6 +24,7 @@ class CaptionLabel;
 class ClickLabel;
 class PictureBox;
 class MainSurface;
+class PaletteDialog;
 
 // The main window: the whole working surface of the program. The three
 // component scroll bars hold the colour; DoColorRGB rewrites everything else
@@ -56,6 +59,12 @@ class frmMain : public QMainWindow
 
     // The notation whose Options item carries the check mark.
     HexNotation CurrentNotation() const;
+
+    // Puts a colour the user took on purpose (0x00BBGGRR) first in View >
+    // Recent Colors and stores the list at once. Every way of taking a colour
+    // calls it: the copy commands, Enter in the hex box, a palette's OK, and
+    // a paste, a pick from the screen or a colour sent on the command line.
+    void AddRecentColor(qint32 color);
 
     // Whether the first paint has run the first refresh.
     bool FirstPaintDone() const { return firstPaintDone_; }
@@ -100,6 +109,8 @@ class frmMain : public QMainWindow
     void mnuOptionsHexNotationVisualBasic_Click();
     void mnuOptionsHexNotationNone_Click();
     void mnuHelpAbout_Click();
+    void mnuViewRecentColorsColor_Click(qint32 color);
+    void mnuViewRecentColorsClear_Click();
     void mnuEditPickFromScreen_Click();
     void mnuOptionsCopyOnPick_Click();
 
@@ -116,6 +127,11 @@ class frmMain : public QMainWindow
     void BuildControls();
     void BuildMenu();
     void BuildPickMenu();
+    void BuildRecentMenu();
+    void FillRecentMenu();
+    void AddRecentClearItem(bool enabled);
+    RecentColorStore &RecentColors();
+    void AddRecentPaletteChoice(const PaletteDialog &dialog);
     void SetNotationChecks(QAction *chosen);
     // Runs a modal dialog with the topmost band left while it is open.
     void RunModal(class QDialog &dialog);
@@ -157,6 +173,8 @@ class frmMain : public QMainWindow
     QMenu *mnuViewPalette = nullptr;
     QAction *mnuViewPalette48Colors = nullptr;
     QAction *mnuViewPalette125Colors = nullptr;
+    QMenu *mnuViewRecentColors = nullptr;
+    QAction *mnuViewRecentColorsClear = nullptr;
     QAction *mnuViewComplementaryColors = nullptr;
     QAction *mnuViewDisplayProperties = nullptr;
     QMenu *mnuOptions = nullptr;
@@ -179,6 +197,7 @@ class frmMain : public QMainWindow
     std::array<NumberBox *, 3> txtRGB_{};
     QActionGroup *notationGroup_ = nullptr;
     bool firstPaintDone_ = false;
+    std::optional<RecentColorStore> recent_;
 };
 
 } // namespace tintora

@@ -96,6 +96,7 @@ void frmMain::txtHex_Enter()
     hsbRGB(1)->setValue(pairs->red);
     hsbRGB(2)->setValue(pairs->green);
     hsbRGB(3)->setValue(pairs->blue);
+    AddRecentColor(ComposeColor(pairs->red, pairs->green, pairs->blue));
 }
 
 void frmMain::mnuEditReset_Click()

@@ -91,6 +91,7 @@ void frmMain::BuildMenu()
     mnuViewPalette48Colors = AddItem(mnuViewPalette, "mnuViewPalette48Colors", QStringLiteral("&48 Colors"));
     mnuViewPalette125Colors =
         AddItem(mnuViewPalette, "mnuViewPalette125Colors", QStringLiteral("&125 Colors"));
+    BuildRecentMenu();
     AddSeparator(mnuView, "mnuViewSep1");
     mnuViewComplementaryColors =
         AddItem(mnuView, "mnuViewComplementaryColors", QStringLiteral("&Complementary Colors"));
@@ -195,6 +196,7 @@ void frmMain::mnuViewPalette48Colors_Click()
     frmPalette48 dialog(this);
     dialog.setHandBackBoxes(txtRGB(1), txtRGB(2), txtRGB(3));
     RunModal(dialog);
+    AddRecentPaletteChoice(dialog);
 }
 
 void frmMain::mnuViewPalette125Colors_Click()
@@ -202,6 +204,7 @@ void frmMain::mnuViewPalette125Colors_Click()
     frmPalette125 dialog(this);
     dialog.setHandBackBoxes(txtRGB(1), txtRGB(2), txtRGB(3));
     RunModal(dialog);
+    AddRecentPaletteChoice(dialog);
 }
 
 void frmMain::mnuViewDisplayProperties_Click()
@@ -221,26 +224,32 @@ void frmMain::mnuHelpAbout_Click()
 void frmMain::picSelectedColor_Click()
 {
     ClipboardCopySwatch(FromQColor(picSelectedColor->backColor()), picSelectedColor);
+    AddRecentColor(FromQColor(picSelectedColor->backColor()));
 }
 void frmMain::picNearestSolidColor_Click()
 {
     ClipboardCopySwatch(FromQColor(picNearestSolidColor->backColor()), picNearestSolidColor);
+    AddRecentColor(FromQColor(picNearestSolidColor->backColor()));
 }
 void frmMain::lblSelectedColorHex_Click()
 {
     ClipboardCopyText(SelectedColorHexText);
+    AddRecentColor(FromQColor(picSelectedColor->backColor()));
 }
 void frmMain::lblSelectedColorRGB_Click()
 {
     ClipboardCopyText(SelectedColorRGBText);
+    AddRecentColor(FromQColor(picSelectedColor->backColor()));
 }
 void frmMain::lblNearestSolidColorHex_Click()
 {
     ClipboardCopyText(NearestSolidColorHexText);
+    AddRecentColor(FromQColor(picNearestSolidColor->backColor()));
 }
 void frmMain::lblNearestSolidColorRGB_Click()
 {
     ClipboardCopyText(NearestSolidColorRGBText);
+    AddRecentColor(FromQColor(picNearestSolidColor->backColor()));
 }
 void frmMain::mnuEditCopySelectedColorSwatch_Click()
 {

@@ -40,6 +40,12 @@ for line in re.split(rb'\r\n|\r|\n', data):
     m = re.match(rb'^\[(.*)\]$', line)
     if m:
         section = m.group(1)
+    if section == b'Recent' and line:
+        # The recent colours change as a colour is typed, before the exit
+        # save: whole entries only, but not part of the rest.
+        if not m and not re.match(rb'^Color([1-9]|1[0-6])=(#[0-9A-F]{6})?$', line):
+            print('torn recent', line.decode('latin-1')); sys.exit()
+        continue
     m = re.match(rb'^(ColorRed|ColorGreen|ColorBlue|HexNotation|AlwaysOnTop|WinMain)=(.*)$', line)
     if m and section == (b'Settings' if m.group(1) == b'WinMain' else b'Options'):
         if m.group(1) in keys:
@@ -104,7 +110,18 @@ change_settings()
     timeout 30 xdotool key --delay 25 Tab Tab Tab Tab Tab Tab Tab >>"$E2E_OUT_DIR/tools.log" 2>&1 ||
         e2e_fail "cannot tab to the hex box"
     timeout 30 xdotool type --delay 25 "$hex" >>"$E2E_OUT_DIR/tools.log" 2>&1 || e2e_fail "cannot type $hex"
-    timeout 30 xdotool key --delay 40 Return alt+o h "$4" >>"$E2E_OUT_DIR/tools.log" 2>&1 ||
+    timeout 30 xdotool key Return >>"$E2E_OUT_DIR/tools.log" 2>&1 || e2e_fail "cannot press Enter"
+    # Enter stores the colour among the recent ones, a write of this large
+    # file: the menu keys wait for it, lest they reach the window before the
+    # menu opens.
+    local stored i
+    stored=$(printf 'Color1=#%02X%02X%02X' "$1" "$2" "$3")
+    for ((i = 0; i < 100; i++)); do
+        tr -d '\r' <"$ini" | grep -qxF "$stored" && break
+        sleep 0.05
+    done
+    tr -d '\r' <"$ini" | grep -qxF "$stored" || e2e_fail "Enter did not put $stored among the recent colours"
+    timeout 30 xdotool key --delay 40 alt+o h "$4" >>"$E2E_OUT_DIR/tools.log" 2>&1 ||
         e2e_fail "cannot choose a notation"
     if (($5)); then
         timeout 30 xdotool key --delay 40 alt+o t >>"$E2E_OUT_DIR/tools.log" 2>&1 || e2e_fail "cannot toggle Always on Top"
