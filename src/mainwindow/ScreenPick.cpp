@@ -60,6 +60,7 @@ void TakePickedColor(frmMain &window, qint32 color, const PickOptions &options)
     // As a palette hands a colour over: the number boxes, red first.
     for (qint16 i = 1; i <= 3; ++i)
         window.txtRGB(i)->setText(QString::number(ColorComponent(color, i)));
+    window.AddRecentColor(color);
     if (options.copy)
         ClipboardCopyText(options.copyText ? options.copyText(color) : SelectedColorHexText);
 }

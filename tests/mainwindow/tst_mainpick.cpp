@@ -231,6 +231,10 @@ void tst_MainPick::takingSetsTheColourAsIfTyped()
     QCOMPARE(SelectedColorRGBText, rgb);
     QVERIFY(w->refreshEnabled());
     QCOMPARE(ClipText(), QStringLiteral("untouched"));
+    // A picked colour is one the user took on purpose: first in Recent Colors.
+    QMenu *recent = Find<QMenu>(w, "mnuViewRecentColors");
+    emit recent->aboutToShow();
+    QCOMPARE(recent->actions().first()->data().toInt(), color);
 }
 
 void tst_MainPick::takingCopiesWhenAsked_data()
