@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -20,6 +22,8 @@ namespace tintora
 
 class CaptionLabel;
 class ClickLabel;
+struct ColorFormat;
+struct ParsedColor;
 class PictureBox;
 class MainSurface;
 
@@ -59,6 +63,14 @@ class frmMain : public QMainWindow
 
     // Whether the first paint has run the first refresh.
     bool FirstPaintDone() const { return firstPaintDone_; }
+
+    // Where a colour the user took on purpose came from.
+    enum class ColorSource { HexBox, Paste, Inspector };
+
+  signals:
+    // A colour the user took on purpose, once the window shows it; see
+    // ColorTaken.
+    void colorTaken(qint32 color, tintora::frmMain::ColorSource source);
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -102,6 +114,7 @@ class frmMain : public QMainWindow
     void mnuHelpAbout_Click();
     void mnuEditPickFromScreen_Click();
     void mnuOptionsCopyOnPick_Click();
+    void mnuEditPasteColor_Click();
 
     // Control clicks that copy.
     void picSelectedColor_Click();
@@ -116,6 +129,23 @@ class frmMain : public QMainWindow
     void BuildControls();
     void BuildMenu();
     void BuildPickMenu();
+    // Colour literals: Edit > Copy As and Edit > Paste Color.
+    void BuildLiteralMenu();
+    void BuildCopyAsItems();
+    void ShowCopyAsCaptions();
+    // The colour the swatch shows, 0x00BBGGRR.
+    qint32 SelectedColor() const;
+    // The colour of a literal, written into the three scroll bars, red
+    // first, as Enter in the hex box writes them; a note says what of the
+    // literal was lost.
+    void TakeLiteralColor(const ParsedColor &color, ColorSource source);
+    // Writes a colour into the number boxes, red first, as a palette hands
+    // one over. A colour the window already has refreshes it all the same.
+    void EnterColor(qint32 color);
+    // Every colour the user takes on purpose (Enter in the hex box, Edit >
+    // Paste Color, the inspector's Use and Swap) passes here once the window
+    // shows it: the one place to hook in what follows such a choice.
+    void ColorTaken(qint32 color, ColorSource source);
     void SetNotationChecks(QAction *chosen);
     // Runs a modal dialog with the topmost band left while it is open.
     void RunModal(class QDialog &dialog);
@@ -171,6 +201,11 @@ class frmMain : public QMainWindow
     // Picking from the screen.
     QAction *mnuEditPickFromScreen = nullptr;
     QAction *mnuOptionsCopyOnPick = nullptr;
+    // Colour literals.
+    QMenu *mnuEditCopyAs = nullptr;
+    QAction *mnuEditPasteColor = nullptr;
+    std::vector<std::pair<QAction *, const ColorFormat *>> copyAsItems_;
+    std::vector<std::pair<QAction *, QString>> copyAsUserItems_;
 
     bool RefreshEnabled = false;
 

@@ -146,6 +146,7 @@ void frmMain::BuildMenu()
     };
     for (const auto &[action, handler] : commands)
         connect(action, &QAction::triggered, this, handler);
+    BuildLiteralMenu();
     BuildPickMenu();
 }
 
