@@ -4,6 +4,7 @@
 #include "mainwindow/NumberBox.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <utility>
@@ -22,6 +23,7 @@ namespace tintora
 
 class CaptionLabel;
 class ClickLabel;
+class frmInspector;
 struct ColorFormat;
 struct ParsedColor;
 class PictureBox;
@@ -68,6 +70,9 @@ class frmMain : public QMainWindow
     enum class ColorSource { HexBox, Paste, Inspector };
 
   signals:
+    // The end of every refresh that ran to its end, with the selected colour
+    // (0x00BBGGRR). What follows the colour (the inspector) listens here.
+    void colorChanged(qint32 color);
     // A colour the user took on purpose, once the window shows it; see
     // ColorTaken.
     void colorTaken(qint32 color, tintora::frmMain::ColorSource source);
@@ -115,6 +120,7 @@ class frmMain : public QMainWindow
     void mnuEditPickFromScreen_Click();
     void mnuOptionsCopyOnPick_Click();
     void mnuEditPasteColor_Click();
+    void mnuViewInspector_Click();
 
     // Control clicks that copy.
     void picSelectedColor_Click();
@@ -146,6 +152,11 @@ class frmMain : public QMainWindow
     // Paste Color, the inspector's Use and Swap) passes here once the window
     // shows it: the one place to hook in what follows such a choice.
     void ColorTaken(qint32 color, ColorSource source);
+    // The inspector: View > Inspector, its place and state in the settings.
+    void BuildInspectorMenu();
+    frmInspector *Inspector();
+    void InspectorRestore();
+    void InspectorSaveState();
     void SetNotationChecks(QAction *chosen);
     // Runs a modal dialog with the topmost band left while it is open.
     void RunModal(class QDialog &dialog);
@@ -201,11 +212,13 @@ class frmMain : public QMainWindow
     // Picking from the screen.
     QAction *mnuEditPickFromScreen = nullptr;
     QAction *mnuOptionsCopyOnPick = nullptr;
-    // Colour literals.
+    // Colour literals and the inspector.
     QMenu *mnuEditCopyAs = nullptr;
     QAction *mnuEditPasteColor = nullptr;
+    QAction *mnuViewInspector = nullptr;
     std::vector<std::pair<QAction *, const ColorFormat *>> copyAsItems_;
     std::vector<std::pair<QAction *, QString>> copyAsUserItems_;
+    QPointer<frmInspector> inspector_;
 
     bool RefreshEnabled = false;
 
