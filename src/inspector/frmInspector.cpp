@@ -142,7 +142,7 @@ void frmInspector::BuildControls()
     picBackground = MakeSwatch(this, QStringLiteral("picBackground"));
     colors->addWidget(picBackground, row, 1);
     lblBackgroundColor = MakeLabel(this, QStringLiteral("lblBackgroundColor"));
-    colors->addWidget(lblBackgroundColor, row, 2);
+    colors->addWidget(lblBackgroundColor, row++, 2, 1, 2);
     auto *backgroundButtons = new QHBoxLayout;
     backgroundButtons->setSpacing(4);
     cmdBackgroundFromSelected =
@@ -154,7 +154,8 @@ void frmInspector::BuildControls()
     cmdPasteBackground->setToolTip(QStringLiteral("Take the background from a color on the clipboard"));
     for (QPushButton *b : {cmdBackgroundFromSelected, cmdSwap, cmdPasteBackground})
         backgroundButtons->addWidget(b);
-    colors->addLayout(backgroundButtons, row++, 3);
+    backgroundButtons->addStretch(1);
+    colors->addLayout(backgroundButtons, row++, 1, 1, 3);
 
     lblFixCaption = MakeLabel(
         this, QStringLiteral("lblFixCaption"),
@@ -166,29 +167,23 @@ void frmInspector::BuildControls()
     colors->addWidget(lblFix, row, 2);
     cmdUse = MakeButton(this, QStringLiteral("cmdUse"), QStringLiteral("&Use"));
     cmdUse->setToolTip(QStringLiteral("Select the nearest passing color"));
-    colors->addWidget(cmdUse, row++, 3, Qt::AlignLeft);
-    colors->setColumnStretch(2, 1);
-    outer->addLayout(colors);
-    outer->addWidget(MakeRule(this));
-
-    auto *sets = new QGridLayout;
-    sets->setHorizontalSpacing(6);
-    sets->setVerticalSpacing(3);
-    sets->addWidget(
-        MakeLabel(this, QStringLiteral("lblSetsCaption"), QStringLiteral("Nearest in each color set:")), 0, 0,
-        1, 3);
+    colors->addWidget(cmdUse, row++, 3);
+    // The sets in the same grid, so that every swatch stands in one column.
+    colors->addWidget(MakeRule(this), row++, 0, 1, 4);
+    colors->addWidget(
+        MakeLabel(this, QStringLiteral("lblSetsCaption"), QStringLiteral("Nearest in each color set:")),
+        row++, 0, 1, 4);
     for (std::size_t i = 0; i < kColorSets.size(); ++i) {
         const QString n = QString::number(i + 1);
-        const int r = int(i) + 1;
-        sets->addWidget(
-            MakeLabel(this, QStringLiteral("lblSetTitle") + n, ColorSetTitle(kColorSets[i]) + u':'), r, 0);
+        colors->addWidget(
+            MakeLabel(this, QStringLiteral("lblSetTitle") + n, ColorSetTitle(kColorSets[i]) + u':'), row, 0);
         picSet[i] = MakeSwatch(this, QStringLiteral("picSet") + n);
-        sets->addWidget(picSet[i], r, 1);
+        colors->addWidget(picSet[i], row, 1);
         lblSet[i] = MakeLabel(this, QStringLiteral("lblSet") + n);
-        sets->addWidget(lblSet[i], r, 2);
+        colors->addWidget(lblSet[i], row++, 2, 1, 2);
     }
-    sets->setColumnStretch(2, 1);
-    outer->addLayout(sets);
+    colors->setColumnStretch(2, 1);
+    outer->addLayout(colors);
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
@@ -320,9 +315,11 @@ void frmInspector::hideEvent(QHideEvent *event)
         emit shownChanged(false);
 }
 
+// The buttons' results show at once: the user is looking here.
 void frmInspector::cmdBackgroundFromSelected_Click()
 {
     setBackground(text_);
+    RefreshNow();
 }
 
 void frmInspector::cmdSwap_Click()
@@ -330,6 +327,7 @@ void frmInspector::cmdSwap_Click()
     const qint32 oldBackground = background_;
     setBackground(text_);
     emit colorChosen(oldBackground);
+    RefreshNow();
 }
 
 void frmInspector::cmdPasteBackground_Click()
@@ -338,6 +336,7 @@ void frmInspector::cmdPasteBackground_Click()
     if (!pasted)
         return;
     setBackground(pasted->value);
+    RefreshNow();
     const QString note = ParsedColorNote(*pasted);
     if (!note.isEmpty())
         ShowNote(lblBackgroundColor, note);
