@@ -40,6 +40,10 @@ QList<QRect> ScreenAreas()
 void PlaceInspector(frmInspector *inspector, QWidget *owner)
 {
     inspector->adjustSize();
+    // A tool window's first move before its native window exists lands its
+    // client, not its frame, where asked (openbox); made now, the window
+    // takes the move as PlaceFrame expects for one not yet framed.
+    inspector->winId();
     const QSize frame = inspector->size().grownBy(FrameMargins(inspector));
     if (const std::optional<QPoint> twips = RecordPlaceTwips(OptInspectorWindowGet())) {
         const QPoint at(TwipsToPixelsX(twips->x()), TwipsToPixelsY(twips->y()));
