@@ -69,6 +69,16 @@ QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &cap
     return button;
 }
 
+// Room for the widest text a label will hold, so that the window keeps its
+// size as the colour changes rather than following its texts.
+void ReserveWidth(QLabel *label, std::initializer_list<const char *> widest)
+{
+    int width = 0;
+    for (const char *text : widest)
+        width = qMax(width, label->fontMetrics().horizontalAdvance(QString::fromUtf8(text)));
+    label->setMinimumWidth(width);
+}
+
 QFrame *MakeRule(QWidget *parent)
 {
     auto *rule = new QFrame(parent);
@@ -164,6 +174,7 @@ void frmInspector::BuildControls()
     picFix = MakeSwatch(this, QStringLiteral("picFix"));
     colors->addWidget(picFix, row, 1);
     lblFix = MakeLabel(this, QStringLiteral("lblFix"));
+    ReserveWidth(lblFix, {"#DDDDDD, ΔE2000 88.88", "#DDDDDD, passes as it is", "none of this hue"});
     colors->addWidget(lblFix, row, 2);
     cmdUse = MakeButton(this, QStringLiteral("cmdUse"), QStringLiteral("&Use"));
     cmdUse->setToolTip(QStringLiteral("Select the nearest passing color"));
@@ -180,6 +191,9 @@ void frmInspector::BuildControls()
         picSet[i] = MakeSwatch(this, QStringLiteral("picSet") + n);
         colors->addWidget(picSet[i], row, 1);
         lblSet[i] = MakeLabel(this, QStringLiteral("lblSet") + n);
+        ReserveWidth(lblSet[i],
+                     {"lightgoldenrodyellow (#DDDDDD), ΔE2000 88.88",
+                      "column 25, row 5 (#DDDDDD), ΔE2000 88.88", "0xDDDD (#DDDDDD), ΔE2000 88.88"});
         colors->addWidget(lblSet[i], row++, 2, 1, 2);
     }
     colors->setColumnStretch(2, 1);

@@ -92,6 +92,7 @@ class tst_Inspector : public MainWindowTest
     void knownPairs();
     void followsTheMainWindowOncePerTurn();
     void hiddenInspectorCatchesUpWhenShown();
+    void keepsItsSizeAsTextsChange();
     void backgroundFromSelectedAndSwap();
     void pasteBackground_data();
     void pasteBackground();
@@ -218,6 +219,25 @@ void tst_Inspector::hiddenInspectorCatchesUpWhenShown()
     // At once, before any event is processed.
     QCOMPARE(Text(inspector, "lblTextColor"), QStringLiteral("#777777"));
     QCOMPARE(Text(inspector, "lblRatio"), QStringLiteral("4.47:1"));
+}
+
+void tst_Inspector::keepsItsSizeAsTextsChange()
+{
+    test::SetColor(w, 0, 0, 0);
+    frmInspector *inspector = OpenInspector(w);
+    const QSize size = inspector->size();
+    // The longest name of the sets, a palette's longest code, a 16-bit code,
+    // a colour with no passing one of its hue.
+    const int colors[][3] = {{0xFA, 0xFA, 0xD2}, {0x12, 0x34, 0x56}, {255, 255, 255}, {0x80, 0x80, 0x80}};
+    for (const auto &c : colors) {
+        test::SetColor(w, c[0], c[1], c[2]);
+        QTRY_COMPARE(inspector->textColor(), Packed(c[0], c[1], c[2]));
+        inspector->RefreshNow();
+        QCoreApplication::processEvents();
+        QCOMPARE(inspector->size(), size);
+        if (c[0] == 0xFA)
+            QVERIFY(Text(inspector, "lblSet1").startsWith(QLatin1String("lightgoldenrodyellow")));
+    }
 }
 
 void tst_Inspector::backgroundFromSelectedAndSwap()
