@@ -11,6 +11,7 @@
 #include "colorcode/LiteralParser.h"
 #include "errors/ErrHandler.h"
 #include "inspect/Inspection.h"
+#include "inspector/frmInspector.h"
 #include "mainwindow/frmMain.h"
 #include "palettes/PaletteGrid.h"
 #include "palettes/PaletteTables.h"
@@ -21,9 +22,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -167,6 +170,94 @@ void BM_DoColorRGB_WithPaint(benchmark::State &state)
         Pump();
     }
     CheckReports(state, reports);
+}
+
+std::vector<qint32> InspectColors();
+
+// The inspector of the benchmark's window, shown or hidden.
+frmInspector &ShowInspector(frmMain &w, bool shown)
+{
+    QAction *item = w.findChild<QAction *>(QStringLiteral("mnuViewInspector"));
+    if (item->isChecked() != shown)
+        item->trigger();
+    auto *inspector = w.findChild<frmInspector *>();
+    Pump();
+    return *inspector;
+}
+
+// BM_DoColorRGB with the inspector shown: the refresh only notes the colour
+// for it; the inspection runs once per turn of the event loop, outside the
+// timed refresh, as it does outside the main window's repaint. Goal: within
+// 1.5 times BM_DoColorRGB's.
+void BM_DoColorRGB_WithInspector(benchmark::State &state)
+{
+    frmMain &w = Window();
+    frmInspector &inspector = ShowInspector(w, true);
+    const int reports = g_reports;
+    size_t n = 0;
+    for (auto _ : state) {
+        const Rgb &c = kColors[n++ & 1];
+        SetColorQuietly(w, c);
+        const auto t0 = Clock::now();
+        w.DoColorRGB();
+        const auto t1 = Clock::now();
+        state.SetIterationTime(Seconds(t0, t1));
+        if ((n & 63) == 0)
+            Pump();
+    }
+    Pump();
+    const Rgb &last = kColors[(n - 1) & 1];
+    if (!ShowsColor(w, last) || inspector.textColor() != (last.r | last.g << 8 | last.b << 16))
+        state.SkipWithError("the inspector did not follow the refresh");
+    ShowInspector(w, false);
+    CheckReports(state, reports);
+    state.counters["target"] = 30; // microseconds: 1.5 x BM_DoColorRGB's 20
+}
+
+// What one turn of the event loop costs after a refresh, the repaints
+// included: without the inspector, and with it shown (its inspection and
+// its repaint).
+void BM_RefreshTurn(benchmark::State &state, bool withInspector)
+{
+    frmMain &w = Window();
+    ShowInspector(w, withInspector);
+    const int reports = g_reports;
+    size_t n = 0;
+    for (auto _ : state) {
+        const Rgb &c = kColors[n++ & 1];
+        SetColorQuietly(w, c);
+        const auto t0 = Clock::now();
+        w.DoColorRGB();
+        Pump();
+        const auto t1 = Clock::now();
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+    ShowInspector(w, false);
+    CheckReports(state, reports);
+}
+
+// The inspector's own update for a new colour: the whole inspection and the
+// texts and swatches it writes; its repaint runs afterwards, untimed.
+void BM_InspectorRefresh(benchmark::State &state)
+{
+    frmMain &w = Window();
+    frmInspector &inspector = ShowInspector(w, true);
+    const std::vector<qint32> colors = InspectColors();
+    size_t n = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        inspector.setTextColor(colors[n++ & 63]);
+        const auto t0 = Clock::now();
+        inspector.RefreshNow();
+        const auto t1 = Clock::now();
+        state.SetIterationTime(Seconds(t0, t1));
+        ok &= inspector.findChild<QLabel *>(QStringLiteral("lblTextColor"))->text().size() == 7;
+        if ((n & 63) == 0)
+            Pump();
+    }
+    ShowInspector(w, false);
+    if (!ok)
+        state.SkipWithError("the inspector showed no colour");
 }
 
 // The ramp dragged from one end to the other one step at a time: each step
@@ -425,6 +516,8 @@ void BM_FormatAllFormats(benchmark::State &state)
     if (ColorFormats().size() < 16)
         state.SkipWithError("the format table lost formats");
     state.counters["target"] = 2; // microseconds
+}
+
 // Text colours for the inspector rows: random, fixed, on white.
 std::vector<qint32> InspectColors()
 {
@@ -506,6 +599,18 @@ void Register()
         ->UseManualTime()
         ->Unit(kMicrosecond);
     WithRange(benchmark::RegisterBenchmark("BM_DoColorRGB_WithPaint", BM_DoColorRGB_WithPaint))
+        ->UseManualTime()
+        ->Unit(kMicrosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_DoColorRGB_WithInspector", BM_DoColorRGB_WithInspector))
+        ->UseManualTime()
+        ->Unit(kMicrosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_RefreshTurn/main_window", BM_RefreshTurn, false))
+        ->UseManualTime()
+        ->Unit(kMicrosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_RefreshTurn/with_inspector", BM_RefreshTurn, true))
+        ->UseManualTime()
+        ->Unit(kMicrosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_InspectorRefresh", BM_InspectorRefresh))
         ->UseManualTime()
         ->Unit(kMicrosecond);
     WithRange(benchmark::RegisterBenchmark("BM_RampSweep", BM_RampSweep))

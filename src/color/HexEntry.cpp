@@ -33,4 +33,14 @@ std::optional<HexPairs> ParseHexEntry(const QString &text, HexNotation notation,
     return HexPairs{p1, p2, p3};
 }
 
+bool HexEntryPrefixFits(const QString &text, HexNotation notation)
+{
+    const QString t = text.trimmed();
+    const bool bgr = t.startsWith(QLatin1String("&H"), Qt::CaseInsensitive);
+    const bool rgb = t.startsWith(QLatin1Char('#')) || t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
+    if (notation == HexNotation::VisualBasic)
+        return !rgb;
+    return !bgr;
+}
+
 } // namespace tintora

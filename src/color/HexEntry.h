@@ -21,4 +21,11 @@ struct HexPairs {
 // when anything but hex digits remains.
 std::optional<HexPairs> ParseHexEntry(const QString &text, HexNotation notation, QString *six = nullptr);
 
+// Whether the prefix in front of the text (after blanks) reads its digits in
+// the notation's order: none always does; "#" and "0x" say RRGGBB, as "HTML"
+// and "None" read; "&H" says BBGGRR, as "Visual Basic" reads. Text behind a
+// prefix of the other order is a colour literal of that kind, not the box's
+// own writing.
+bool HexEntryPrefixFits(const QString &text, HexNotation notation);
+
 } // namespace tintora

@@ -5,9 +5,12 @@
 #include "recent/RecentColorStore.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -22,6 +25,9 @@ namespace tintora
 
 class CaptionLabel;
 class ClickLabel;
+class frmInspector;
+struct ColorFormat;
+struct ParsedColor;
 class PictureBox;
 class MainSurface;
 class PaletteDialog;
@@ -69,6 +75,17 @@ class frmMain : public QMainWindow
     // Whether the first paint has run the first refresh.
     bool FirstPaintDone() const { return firstPaintDone_; }
 
+    // Where a colour the user took on purpose came from.
+    enum class ColorSource { HexBox, Paste, Inspector };
+
+  signals:
+    // The end of every refresh that ran to its end, with the selected colour
+    // (0x00BBGGRR). What follows the colour (the inspector) listens here.
+    void colorChanged(qint32 color);
+    // A colour the user took on purpose, once the window shows it; see
+    // ColorTaken.
+    void colorTaken(qint32 color, tintora::frmMain::ColorSource source);
+
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -113,6 +130,8 @@ class frmMain : public QMainWindow
     void mnuViewRecentColorsClear_Click();
     void mnuEditPickFromScreen_Click();
     void mnuOptionsCopyOnPick_Click();
+    void mnuEditPasteColor_Click();
+    void mnuViewInspector_Click();
 
     // Control clicks that copy.
     void picSelectedColor_Click();
@@ -132,6 +151,28 @@ class frmMain : public QMainWindow
     void AddRecentClearItem(bool enabled);
     RecentColorStore &RecentColors();
     void AddRecentPaletteChoice(const PaletteDialog &dialog);
+    // Colour literals: Edit > Copy As and Edit > Paste Color.
+    void BuildLiteralMenu();
+    void BuildCopyAsItems();
+    void ShowCopyAsCaptions();
+    // The colour the swatch shows, 0x00BBGGRR.
+    qint32 SelectedColor() const;
+    // The colour of a literal, written into the three scroll bars, red
+    // first, as Enter in the hex box writes them; a note says what of the
+    // literal was lost.
+    void TakeLiteralColor(const ParsedColor &color, ColorSource source);
+    // Writes a colour into the number boxes, red first, as a palette hands
+    // one over. A colour the window already has refreshes it all the same.
+    void EnterColor(qint32 color);
+    // Every colour the user takes on purpose (Enter in the hex box, Edit >
+    // Paste Color, the inspector's Use and Swap) passes here once the window
+    // shows it: the one place to hook in what follows such a choice.
+    void ColorTaken(qint32 color, ColorSource source);
+    // The inspector: View > Inspector, its place and state in the settings.
+    void BuildInspectorMenu();
+    frmInspector *Inspector();
+    void InspectorRestore();
+    void InspectorSaveState();
     void SetNotationChecks(QAction *chosen);
     // Runs a modal dialog with the topmost band left while it is open.
     void RunModal(class QDialog &dialog);
@@ -189,6 +230,13 @@ class frmMain : public QMainWindow
     // Picking from the screen.
     QAction *mnuEditPickFromScreen = nullptr;
     QAction *mnuOptionsCopyOnPick = nullptr;
+    // Colour literals and the inspector.
+    QMenu *mnuEditCopyAs = nullptr;
+    QAction *mnuEditPasteColor = nullptr;
+    QAction *mnuViewInspector = nullptr;
+    std::vector<std::pair<QAction *, const ColorFormat *>> copyAsItems_;
+    std::vector<std::pair<QAction *, QString>> copyAsUserItems_;
+    QPointer<frmInspector> inspector_;
 
     bool RefreshEnabled = false;
 

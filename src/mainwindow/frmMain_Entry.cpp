@@ -7,6 +7,7 @@
 #include "color/ComponentText.h"
 #include "color/HexEntry.h"
 #include "color/HexRamp.h"
+#include "colorcode/LiteralParser.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -85,10 +86,21 @@ void frmMain::txtHex_GotFocus()
 
 void frmMain::txtHex_Enter()
 {
+    const QString text = txtHex->text();
     QString six;
-    const auto pairs = ParseHexEntry(txtHex->text(), CurrentNotation(), &six);
+    const auto pairs = ParseHexEntry(text, CurrentNotation(), &six);
+    // Hex digits as the box writes them are read as it always read them;
+    // any other colour literal (a CSS function, a name, code, hex behind the
+    // other notation's prefix) as the literal says.
+    if (!pairs || !HexEntryPrefixFits(text, CurrentNotation())) {
+        const ParseResult literal = ParseColorLiteral(text);
+        if (literal.ok) {
+            TakeLiteralColor(literal.color, ColorSource::HexBox);
+            return;
+        }
+    }
     if (!pairs) {
-        // Not a hex value: the colour stays, the box shows it again.
+        // Not a colour: the colour stays, the box shows it again.
         DoColorRGB();
         return;
     }
@@ -96,7 +108,7 @@ void frmMain::txtHex_Enter()
     hsbRGB(1)->setValue(pairs->red);
     hsbRGB(2)->setValue(pairs->green);
     hsbRGB(3)->setValue(pairs->blue);
-    AddRecentColor(ComposeColor(pairs->red, pairs->green, pairs->blue));
+    ColorTaken(ComposeColor(pairs->red, pairs->green, pairs->blue), ColorSource::HexBox);
 }
 
 void frmMain::mnuEditReset_Click()

@@ -147,6 +147,8 @@ void frmMain::BuildMenu()
     };
     for (const auto &[action, handler] : commands)
         connect(action, &QAction::triggered, this, handler);
+    BuildLiteralMenu();
+    BuildInspectorMenu();
     BuildPickMenu();
 }
 

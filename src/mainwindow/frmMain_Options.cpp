@@ -100,6 +100,7 @@ void frmMain::Form_Unload()
             WidgetPosition position(this);
             IniFormPositionSave(position, IniFilePath, QStringLiteral("Settings"), QStringLiteral("WinMain"));
         }
+        InspectorSaveState();
     }
     if (ExitHandler())
         ExitHandler()();

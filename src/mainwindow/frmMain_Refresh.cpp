@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace tintora
 {
@@ -66,6 +67,7 @@ void frmMain::DoColorRGB()
         NearestSolidColorHexText = HexCopyText(lblNearestSolidColorHex->caption());
         NearestSolidColorRGBText = RgbCopyText(lblNearestSolidColorRGB->caption());
         RefreshEnabled = true;
+        emit colorChanged(selected);
     });
 }
 
@@ -84,6 +86,7 @@ void frmMain::Form_Paint(QPainter &painter)
     if (!firstPaintDone_) {
         firstPaintDone_ = true;
         DoColorRGB();
+        QTimer::singleShot(0, this, &frmMain::InspectorRestore);
     }
 }
 

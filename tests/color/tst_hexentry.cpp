@@ -13,6 +13,8 @@ class tst_HexEntry : public QObject
   private slots:
     void parse_data();
     void parse();
+    void prefixFits_data();
+    void prefixFits();
 };
 
 void tst_HexEntry::parse_data()
@@ -66,6 +68,35 @@ void tst_HexEntry::parse()
     QCOMPARE(pairs->green, green);
     QCOMPARE(pairs->blue, blue);
     QCOMPARE(kept, six);
+}
+
+void tst_HexEntry::prefixFits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<HexNotation>("notation");
+    QTest::addColumn<bool>("fits");
+    const HexNotation html = HexNotation::HTML, vb = HexNotation::VisualBasic, none = HexNotation::None;
+    QTest::newRow("bare digits in HTML") << "FF8000" << html << true;
+    QTest::newRow("bare digits in VB") << "0080FF" << vb << true;
+    QTest::newRow("bare word") << "rebeccapurple" << vb << true;
+    QTest::newRow("# in HTML") << "#FF8000" << html << true;
+    QTest::newRow("# in None") << "#F80" << none << true;
+    QTest::newRow("0x in None") << "0xFF8000" << none << true;
+    QTest::newRow("&H in VB") << "&H0080FF" << vb << true;
+    QTest::newRow("&h in VB") << " &h0080ff" << vb << true;
+    QTest::newRow("# in VB") << "#FF8000" << vb << false;
+    QTest::newRow("0X in VB") << "0X336699" << vb << false;
+    QTest::newRow("&H in HTML") << "&H0080FF" << html << false;
+    QTest::newRow("&H in None, after blanks") << "  &H0080FF" << none << false;
+    QTest::newRow("function") << "rgb(1, 2, 3)" << vb << true;
+}
+
+void tst_HexEntry::prefixFits()
+{
+    QFETCH(QString, text);
+    QFETCH(HexNotation, notation);
+    QFETCH(bool, fits);
+    QCOMPARE(HexEntryPrefixFits(text, notation), fits);
 }
 
 QTEST_APPLESS_MAIN(tst_HexEntry)

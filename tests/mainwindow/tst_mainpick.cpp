@@ -122,6 +122,14 @@ void tst_MainPick::menuItems()
 void tst_MainPick::accessKeysStayUnique()
 {
     QList<QMenu *> menus{Find<QMenu>(w, "mnuFile"), Find<QMenu>(w, "mnuEdit"), Find<QMenu>(w, "mnuView"), Find<QMenu>(w, "mnuOptions"), Find<QMenu>(w, "mnuHelp")};
+    // Submenus too, with what menus make only as they open.
+    for (qsizetype i = 0; i < menus.size(); ++i) {
+        emit menus[i]->aboutToShow();
+        for (QAction *a : menus[i]->actions())
+            if (a->menu())
+                menus.append(a->menu());
+    }
+    QVERIFY(menus.size() > 5);
     for (QMenu *menu : menus) {
         QSet<QChar> keys;
         for (QAction *a : menu->actions()) {
@@ -150,11 +158,13 @@ void tst_MainPick::shortcutsClashWithNothing()
         QVERIFY2(!seen.contains(s), qPrintable(s + QStringLiteral(" twice")));
         seen.insert(s);
     }
-    QCOMPARE(seen, (QSet<QString>{QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+Shift+P")}));
+    QCOMPARE(seen, (QSet<QString>{QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+Shift+P"),
+                                  QStringLiteral("Ctrl+Shift+V")}));
     // Nor with what the text boxes do with keys of their own.
     for (const char *taken : {"Ctrl+A", "Ctrl+C", "Ctrl+V", "Ctrl+X", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+Insert",
                               "Shift+Insert", "Shift+Delete"})
-        QVERIFY(Item(w, "mnuEditPickFromScreen")->shortcut() != QKeySequence(QString::fromLatin1(taken)));
+        for (const char *item : {"mnuEditPickFromScreen", "mnuEditPasteColor"})
+            QVERIFY2(Item(w, item)->shortcut() != QKeySequence(QString::fromLatin1(taken)), item);
 }
 
 void tst_MainPick::copyOnPickIsStoredAtOnce()

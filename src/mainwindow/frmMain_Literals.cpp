@@ -1,0 +1,189 @@
+// Colour literals in the window: Edit > Copy As writes the colour in any
+// format, Edit > Paste Color takes a colour from the clipboard's text, and
+// Enter in the hex box takes any literal (frmMain_Entry.cpp).
+#include "mainwindow/frmMain.h"
+
+#include "clipboard/ClipboardColor.h"
+#include "clipboard/ClipboardReplace.h"
+#include "color/ColorValue.h"
+#include "colorcode/Formats.h"
+#include "colorcode/ParsedColorNote.h"
+#include "settings/UserFormatOptions.h"
+#include "windowutil/NoteTip.h"
+#include "windowutil/PackedColor.h"
+#include "windowutil/PictureBox.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSet>
+
+namespace tintora
+{
+
+namespace
+{
+
+// A written colour shown in a menu caption: "&" stands for itself.
+QString MenuText(const QString &text)
+{
+    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// The caption's access key, upper case; none for a caption without one.
+QChar AccessKeyOf(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toUpper();
+        ++i;
+    }
+    return QChar();
+}
+
+// A user format's name as a caption, its access key on the first letter or
+// digit still free in the menu (none when every one is taken).
+QString UserFormatCaption(const QString &name, QSet<QChar> &taken)
+{
+    QString caption;
+    bool keyed = false;
+    for (QChar c : name) {
+        if (!keyed && c.isLetterOrNumber() && !taken.contains(c.toUpper())) {
+            caption += QLatin1Char('&');
+            taken.insert(c.toUpper());
+            keyed = true;
+        }
+        caption += c == QLatin1Char('&') ? QStringLiteral("&&") : QString(c);
+    }
+    return caption;
+}
+
+// "css-rgb-legacy" -> "CssRgbLegacy", for the item's object name.
+QString FormatObjectName(const char *formatName)
+{
+    QString out;
+    for (const QString &part : QString::fromLatin1(formatName).split(QLatin1Char('-'), Qt::SkipEmptyParts))
+        out += part.left(1).toUpper() + part.mid(1);
+    return QStringLiteral("mnuEditCopyAs") + out;
+}
+
+void CopyExactText(const QString &text)
+{
+    // Not ClipboardCopyText: a written colour goes out as written, a leading
+    // "&&" of a user's template included.
+    auto data = std::make_unique<QMimeData>();
+    data->setText(text);
+    ReplaceClipboard(std::move(data));
+}
+
+} // namespace
+
+void frmMain::BuildLiteralMenu()
+{
+    mnuEditCopyAs = mnuEdit->addMenu(QStringLiteral("Copy &As"));
+    mnuEditCopyAs->setObjectName(QStringLiteral("mnuEditCopyAs"));
+    mnuEditCopyAs->menuAction()->setObjectName(QStringLiteral("mnuEditCopyAs"));
+    mnuEditPasteColor = mnuEdit->addAction(QStringLiteral("&Paste Color"));
+    mnuEditPasteColor->setObjectName(QStringLiteral("mnuEditPasteColor"));
+    mnuEditPasteColor->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    mnuEditPasteColor->setShortcutContext(Qt::WindowShortcut);
+    connect(mnuEditPasteColor, &QAction::triggered, this, &frmMain::mnuEditPasteColor_Click);
+    // Made when the Edit menu first opens, and written each time Copy As
+    // opens: nothing of it costs the start or the refresh.
+    connect(mnuEdit, &QMenu::aboutToShow, this, &frmMain::BuildCopyAsItems);
+    connect(mnuEditCopyAs, &QMenu::aboutToShow, this, &frmMain::ShowCopyAsCaptions);
+}
+
+qint32 frmMain::SelectedColor() const
+{
+    return FromQColor(picSelectedColor->backColor());
+}
+
+void frmMain::BuildCopyAsItems()
+{
+    if (copyAsItems_.empty()) {
+        for (const ColorFormat &format : ColorFormats()) {
+            QAction *item = mnuEditCopyAs->addAction(QString::fromUtf8(format.caption));
+            item->setObjectName(FormatObjectName(format.name));
+            connect(item, &QAction::triggered, this,
+                    [this, write = format.write] { CopyExactText(write(SelectedColor())); });
+            copyAsItems_.emplace_back(item, &format);
+        }
+    }
+    // The user's formats are read afresh: the settings file may have been
+    // edited meanwhile.
+    for (auto &[item, tmpl] : copyAsUserItems_)
+        delete item;
+    copyAsUserItems_.clear();
+    delete mnuEditCopyAs->findChild<QAction *>(QStringLiteral("mnuEditCopyAsSep1"),
+                                               Qt::FindDirectChildrenOnly);
+    const QList<UserColorFormat> formats = OptUserFormatsGet();
+    if (formats.isEmpty())
+        return;
+    QAction *separator = mnuEditCopyAs->addSeparator();
+    separator->setObjectName(QStringLiteral("mnuEditCopyAsSep1"));
+    QSet<QChar> taken;
+    for (const auto &[item, format] : copyAsItems_)
+        taken.insert(AccessKeyOf(QString::fromUtf8(format->caption)));
+    for (qsizetype i = 0; i < formats.size(); ++i) {
+        QAction *item = mnuEditCopyAs->addAction(UserFormatCaption(formats[i].name, taken));
+        item->setObjectName(QStringLiteral("mnuEditCopyAsUser") + QString::number(i + 1));
+        const QString tmpl = formats[i].tmpl;
+        connect(item, &QAction::triggered, this,
+                [this, tmpl] { CopyExactText(ApplyColorTemplate(tmpl, SelectedColor())); });
+        copyAsUserItems_.emplace_back(item, tmpl);
+    }
+}
+
+void frmMain::ShowCopyAsCaptions()
+{
+    // The caption, then what the item copies, in the shortcut's column.
+    const qint32 color = SelectedColor();
+    auto caption = [](const QString &text) { return text.left(text.indexOf(QLatin1Char('\t'))); };
+    for (const auto &[item, format] : copyAsItems_)
+        item->setText(QString::fromUtf8(format->caption) + u'\t' + MenuText(format->write(color)));
+    for (const auto &[item, tmpl] : copyAsUserItems_)
+        item->setText(caption(item->text()) + u'\t' + MenuText(ApplyColorTemplate(tmpl, color)));
+}
+
+void frmMain::mnuEditPasteColor_Click()
+{
+    if (const std::optional<ParsedColor> pasted = PasteClipboardColor(this))
+        TakeLiteralColor(*pasted, ColorSource::Paste);
+}
+
+void frmMain::TakeLiteralColor(const ParsedColor &color, ColorSource source)
+{
+    const qint32 before = ComposeColor(hsbRGB(1)->value(), hsbRGB(2)->value(), hsbRGB(3)->value());
+    for (qint16 i = 1; i <= 3; ++i)
+        hsbRGB(i)->setValue(ColorComponent(color.value, i));
+    // The same colour as before: no scroll bar moved, so the box is
+    // refreshed here, to show the colour in the notation again.
+    if (before == color.value)
+        DoColorRGB();
+    const QString note = ParsedColorNote(color);
+    if (!note.isEmpty())
+        ShowNote(txtHex, note);
+    ColorTaken(color.value, source);
+}
+
+void frmMain::EnterColor(qint32 color)
+{
+    const qint32 before = ComposeColor(hsbRGB(1)->value(), hsbRGB(2)->value(), hsbRGB(3)->value());
+    for (qint16 i = 1; i <= 3; ++i)
+        WriteNumberBox(i, QString::number(ColorComponent(color, i)));
+    if (before == color)
+        DoColorRGB();
+}
+
+void frmMain::ColorTaken(qint32 color, ColorSource source)
+{
+    AddRecentColor(color);
+    emit colorTaken(color, source);
+}
+
+} // namespace tintora

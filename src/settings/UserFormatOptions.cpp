@@ -1,0 +1,28 @@
+#include "settings/UserFormatOptions.h"
+
+#include "settings/INI.h"
+#include "settings/Options.h"
+
+namespace tintora
+{
+
+QList<UserColorFormat> OptUserFormatsGet()
+{
+    const QString section = QString::fromLatin1(kUserFormatsSection);
+    QList<std::pair<QString, QString>> pairs;
+    // The file's reader has taken one pair of quotes off already; quoted
+    // again, the values read as stored, blanks inside the quotes kept.
+    auto quoted = [](const QString &value) { return u'"' + value + u'"'; };
+    for (int i = 1; i <= kMaxUserFormats; ++i) {
+        const QString name = QStringLiteral("Name") + QString::number(i);
+        const QString tmpl = QStringLiteral("Template") + QString::number(i);
+        const QString nameValue = IniPrivateReadStr(IniFilePath, section, name, QString());
+        if (nameValue.isEmpty())
+            break;
+        pairs.append({name, quoted(nameValue)});
+        pairs.append({tmpl, quoted(IniPrivateReadStr(IniFilePath, section, tmpl, QString()))});
+    }
+    return UserFormatsFromKeyValues(pairs);
+}
+
+} // namespace tintora

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "colorcode/UserFormat.h"
+
+#include <QList>
+
+namespace tintora
+{
+
+// The user's own colour formats, section "UserFormats" of IniFilePath (keys
+// Name1, Template1, Name2, Template2, ... as UserFormat.h describes), read
+// afresh on every call: the file may have been edited while Tintora runs.
+// Formats whose name or template is not valid are left out, quietly.
+QList<UserColorFormat> OptUserFormatsGet();
+
+// At most this many are read.
+constexpr int kMaxUserFormats = 50;
+
+} // namespace tintora

@@ -1,0 +1,413 @@
+// Colour literals in the main window: Enter in the hex box takes any literal
+// the parser reads, Edit > Paste Color takes the clipboard's, Edit > Copy As
+// writes the colour in every format and the user's own.
+#include "support/MainWindowTest.h"
+
+#include "colorcode/Formats.h"
+#include "colorcode/UserFormat.h"
+#include "mainwindow/CopyTexts.h"
+#include "windowutil/NoteTip.h"
+#include "windowutil/PictureBox.h"
+#include "windowutil/WarningBox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QSet>
+#include <QSignalSpy>
+
+using namespace tintora;
+using namespace tintora::test;
+
+Q_DECLARE_METATYPE(tintora::frmMain::ColorSource)
+
+namespace
+{
+
+QString ClipText()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data ? data->text() : QString();
+}
+
+QColor Swatch(const frmMain *w)
+{
+    return Find<PictureBox>(w, "picSelectedColor")->backColor();
+}
+
+void ChooseNotation(frmMain *w, const QString &notation)
+{
+    if (notation == QStringLiteral("HTML"))
+        Item(w, "mnuOptionsHexNotationHTML")->trigger();
+    else if (notation == QStringLiteral("VB"))
+        Item(w, "mnuOptionsHexNotationVisualBasic")->trigger();
+    else
+        Item(w, "mnuOptionsHexNotationNone")->trigger();
+}
+
+// What the menus make as they open, made.
+void OpenEditMenu(frmMain *w)
+{
+    emit Find<QMenu>(w, "mnuEdit")->aboutToShow();
+    emit Find<QMenu>(w, "mnuEditCopyAs")->aboutToShow();
+}
+
+QChar AccessKey(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption[i + 1].toUpper();
+    }
+    return QChar();
+}
+
+// The text a menu shows for a caption: "&&" is one "&", a lone "&" none.
+QString Shown(const QString &caption)
+{
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
+const ColorFormat &Format(const char *name)
+{
+    const ColorFormat *f = FindColorFormat(name);
+    if (!f)
+        qFatal("no format %s", name);
+    return *f;
+}
+
+} // namespace
+
+class tst_MainLiterals : public MainWindowTest
+{
+    Q_OBJECT
+  private slots:
+    void hexEnterTakesLiterals_data();
+    void hexEnterTakesLiterals();
+    void pasteColor_data();
+    void pasteColor();
+    void pasteColorShortcutFromABox();
+    void copyAsPlaceAndCaptions();
+    void copyAsCopiesEveryFormat();
+    void copyAsUserFormats();
+    void copyAsUserFormatsFollowTheFile();
+
+  protected:
+    void windowOpened() override
+    {
+        recorder.reset();
+        warnings.clear();
+        recorder = std::make_unique<WarningRecorder>(warnings);
+    }
+
+  private:
+    // Warnings recorded, text and detail, instead of shown.
+    struct WarningRecorder {
+        explicit WarningRecorder(QStringList &into)
+            : old(SetWarningPresenter(
+                  [&into](QWidget *, const QString &text, const QString &detail) { into << text << detail; }))
+        {
+        }
+        ~WarningRecorder() { SetWarningPresenter(old); }
+        WarningPresenter old;
+    };
+    QStringList warnings;
+    std::unique_ptr<WarningRecorder> recorder;
+};
+
+void tst_MainLiterals::hexEnterTakesLiterals_data()
+{
+    QTest::addColumn<QString>("notation");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("note");
+    const QColor orange(255, 128, 0), start(1, 2, 3);
+    QTest::newRow("CSS rgb()") << "HTML"
+                               << "rgb(255 128 0)" << orange << "#FF8000" << true << "";
+    QTest::newRow("CSS name, any case") << "HTML"
+                                        << "RebeccaPurple" << QColor(102, 51, 153) << "#663399" << true << "";
+    QTest::newRow("CSS hsl()") << "None"
+                               << "hsl(30 100% 50%)" << orange << "FF8000" << true << "";
+    QTest::newRow("Qt code, with a semicolon")
+        << "VB"
+        << "QColor(51, 230, 140);" << QColor(51, 230, 140) << "&H8CE633" << true << "";
+    QTest::newRow("Compose: an opaque alpha says nothing")
+        << "HTML"
+        << "Color(0xFF336699)" << QColor(0x33, 0x66, 0x99) << "#336699" << true << "";
+    QTest::newRow("# while Visual Basic is chosen reads RRGGBB")
+        << "VB"
+        << "#FF8000" << orange << "&H0080FF" << true << "";
+    QTest::newRow("&H while HTML is chosen reads BBGGRR") << "HTML"
+                                                          << "&H0080FF" << orange << "#FF8000" << true << "";
+    QTest::newRow("0x while Visual Basic is chosen reads RRGGBB")
+        << "VB"
+        << "0xFF8000" << orange << "&H0080FF" << true << "";
+    QTest::newRow("the box's own short hex stays the box's")
+        << "HTML"
+        << "#F80" << QColor(0, 0x0F, 0x80) << "#000F80" << true << "";
+    QTest::newRow("the other prefix the parser refuses: the box's reading")
+        << "VB"
+        << "#1234567" << QColor(0x56, 0x34, 0x12) << "&H123456" << true << "";
+    QTest::newRow("alpha dropped, said")
+        << "HTML"
+        << "rgba(255, 0, 0, 0.5)" << QColor(255, 0, 0) << "#FF0000" << true << "The alpha (50%) was dropped";
+    QTest::newRow("beyond sRGB, said")
+        << "HTML"
+        << "color(display-p3 0 1 0)" << QColor(0, 251, 41) << "#00FB29" << true << "outside sRGB";
+    QTest::newRow("the same colour rewrites the box") << "HTML"
+                                                      << "rgb(1, 2, 3)" << start << "#010203" << true << "";
+    QTest::newRow("refused: colour kept, box rewritten")
+        << "HTML"
+        << "rgb(255, 0%, 0)" << start << "#010203" << false << "";
+    QTest::newRow("refused word") << "VB"
+                                  << "banana" << start << "&H030201" << false << "";
+}
+
+void tst_MainLiterals::hexEnterTakesLiterals()
+{
+    QFETCH(QString, notation);
+    QFETCH(QString, text);
+    QFETCH(QColor, color);
+    QFETCH(QString, after);
+    QFETCH(bool, taken);
+    QFETCH(QString, note);
+    ChooseNotation(w, notation);
+    SetColor(w, 1, 2, 3);
+    QSignalSpy takes(w, &frmMain::colorTaken);
+    QLineEdit *box = Find<QLineEdit>(w, "txtHex");
+    box->setFocus();
+    box->setText(text); // as a paste into the box leaves it
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(Swatch(w), color);
+    QCOMPARE(w->txtRGB(1)->text(), QString::number(color.red()));
+    QCOMPARE(box->text(), after);
+    QCOMPARE(SelectedColorRGBText,
+             QStringLiteral("%1, %2, %3").arg(color.red()).arg(color.green()).arg(color.blue()));
+    QCOMPARE(takes.size(), taken ? 1 : 0);
+    if (taken) {
+        QCOMPARE(takes[0][0].value<qint32>(), qint32(color.red() | color.green() << 8 | color.blue() << 16));
+        QCOMPARE(takes[0][1].value<frmMain::ColorSource>(), frmMain::ColorSource::HexBox);
+    }
+    if (note.isEmpty())
+        QVERIFY2(ShownNoteText().isEmpty(), qPrintable(ShownNoteText()));
+    else
+        QVERIFY2(ShownNoteText().contains(note), qPrintable(ShownNoteText()));
+    QVERIFY(warnings.isEmpty());
+}
+
+void tst_MainLiterals::pasteColor_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("note");
+    const QColor start(1, 2, 3);
+    QTest::newRow("CSS hex") << "#33e68c" << QColor(51, 230, 140) << ""
+                             << ""
+                             << "";
+    QTest::newRow("short CSS hex is CSS's") << "#f80" << QColor(255, 136, 0) << ""
+                                            << ""
+                                            << "";
+    QTest::newRow("quoted, with blanks and a comma")
+        << "  \"hsl(150 78% 55%)\", " << QColor(51, 230, 140) << ""
+        << ""
+        << "";
+    QTest::newRow("the Visual Basic copy text") << "&H0080FF" << QColor(255, 128, 0) << ""
+                                                << ""
+                                                << "";
+    QTest::newRow("bare digits read RRGGBB") << "FF8000" << QColor(255, 128, 0) << ""
+                                             << ""
+                                             << "";
+    QTest::newRow("alpha dropped, said") << "#FF000040" << QColor(255, 0, 0) << ""
+                                         << ""
+                                         << "The alpha (25.1%) was dropped: Tintora's colors are opaque.";
+    QTest::newRow("no text") << "" << start << "The clipboard holds no text."
+                             << ""
+                             << "";
+    QTest::newRow("blanks only") << " \n " << start << "The clipboard holds no text."
+                                 << ""
+                                 << "";
+    QTest::newRow("no colour: the parser's reason")
+        << "rgb(255, 0%, 0)" << start << "The clipboard holds no color Tintora can read."
+        << "rgb(255, 0%, 0): the comma form cannot mix numbers and percentages"
+        << "";
+    QTest::newRow("prose") << "Hello, world" << start << "The clipboard holds no color Tintora can read."
+                           << "Hello, world:"
+                           << "";
+}
+
+void tst_MainLiterals::pasteColor()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QColor, color);
+    QFETCH(QString, warning);
+    QFETCH(QString, detail);
+    QFETCH(QString, note);
+    ChooseNotation(w, QStringLiteral("HTML"));
+    SetColor(w, 1, 2, 3);
+    QSignalSpy takes(w, &frmMain::colorTaken);
+    QGuiApplication::clipboard()->setText(clipboard);
+    Item(w, "mnuEditPasteColor")->trigger();
+    QCOMPARE(Swatch(w), color);
+    QCOMPARE(Find<QLineEdit>(w, "txtHex")->text(), color.name(QColor::HexRgb).toUpper());
+    QCOMPARE(w->txtRGB(3)->text(), QString::number(color.blue()));
+    // The clipboard is read, never written.
+    QCOMPARE(ClipText(), clipboard);
+    if (warning.isEmpty()) {
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'|')));
+        QCOMPARE(takes.size(), 1);
+        QCOMPARE(takes[0][1].value<frmMain::ColorSource>(), frmMain::ColorSource::Paste);
+    } else {
+        QCOMPARE(warnings.size(), 2);
+        QCOMPARE(warnings[0], warning);
+        if (detail.isEmpty())
+            QVERIFY2(warnings[1].isEmpty(), qPrintable(warnings[1]));
+        else
+            QVERIFY2(warnings[1].startsWith(detail), qPrintable(warnings[1]));
+        QCOMPARE(takes.size(), 0);
+    }
+    QCOMPARE(ShownNoteText(), note);
+}
+
+void tst_MainLiterals::pasteColorShortcutFromABox()
+{
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    ChooseNotation(w, QStringLiteral("HTML"));
+    SetColor(w, 1, 2, 3);
+    QGuiApplication::clipboard()->setText(QStringLiteral("rgb(10 20 30)"));
+    w->txtRGB(2)->setFocus();
+    QTest::keyClick(w->txtRGB(2), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Swatch(w), QColor(10, 20, 30));
+    // Ctrl+V stays the box's own, and the box takes digits only.
+    SetColor(w, 1, 2, 3);
+    w->txtRGB(2)->selectAll();
+    QTest::keyClick(w->txtRGB(2), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Swatch(w), QColor(1, 2, 3));
+}
+
+void tst_MainLiterals::copyAsPlaceAndCaptions()
+{
+    const QList<QAction *> edit = Find<QMenu>(w, "mnuEdit")->actions();
+    QMenu *copyAs = Find<QMenu>(w, "mnuEditCopyAs");
+    QCOMPARE(copyAs->title(), QStringLiteral("Copy &As"));
+    QCOMPARE(edit.indexOf(copyAs->menuAction()),
+             edit.indexOf(Find<QMenu>(w, "mnuEditCopy")->menuAction()) + 1);
+    QCOMPARE(edit.indexOf(Item(w, "mnuEditPasteColor")), edit.indexOf(copyAs->menuAction()) + 1);
+    QCOMPARE(Item(w, "mnuEditPasteColor")->text(), QStringLiteral("&Paste Color"));
+    QCOMPARE(Item(w, "mnuEditPasteColor")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+V")));
+
+    // Nothing is made before the menu opens.
+    QVERIFY(copyAs->actions().isEmpty());
+    SetColor(w, 51, 230, 140);
+    OpenEditMenu(w);
+    const auto formats = ColorFormats();
+    const QList<QAction *> items = copyAs->actions();
+    QCOMPARE(items.size(), qsizetype(formats.size()));
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        const QString written = formats[i].write(0x8CE633);
+        QCOMPARE(items[qsizetype(i)]->text().section(u'\t', 0, 0), QString::fromUtf8(formats[i].caption));
+        // What the item will copy, as the menu shows it: one "&" for one.
+        QCOMPARE(Shown(items[qsizetype(i)]->text().section(u'\t', 1)), written);
+    }
+    QCOMPARE(Item(w, "mnuEditCopyAsVb")->text(), QStringLiteral("&Visual Basic\t&&H8CE633"));
+    QCOMPARE(Item(w, "mnuEditCopyAsCssRgbLegacy")->text(),
+             QStringLiteral("CSS rgb() with &commas\trgb(51, 230, 140)"));
+    // Opened again on another colour, the captions follow.
+    SetColor(w, 255, 128, 0);
+    OpenEditMenu(w);
+    QCOMPARE(copyAs->actions().size(), items.size());
+    QCOMPARE(Item(w, "mnuEditCopyAsHtml")->text(), QStringLiteral("&HTML\t#FF8000"));
+}
+
+void tst_MainLiterals::copyAsCopiesEveryFormat()
+{
+    SetColor(w, 51, 230, 140);
+    OpenEditMenu(w);
+    for (QAction *item : Find<QMenu>(w, "mnuEditCopyAs")->actions()) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        item->trigger();
+        QCOMPARE(ClipText(), Shown(item->text().section(u'\t', 1)));
+    }
+    // The colour at the time of the click, whatever the menu showed.
+    SetColor(w, 255, 128, 0);
+    Item(w, "mnuEditCopyAsVb")->trigger();
+    QCOMPARE(ClipText(), QStringLiteral("&H0080FF"));
+    Item(w, "mnuEditCopyAsQt")->trigger();
+    QCOMPARE(ClipText(), Format("qt").write(0x0080FF));
+    QCOMPARE(ClipText(), QStringLiteral("QColor(255, 128, 0)"));
+}
+
+void tst_MainLiterals::copyAsUserFormats()
+{
+    // Names with access keys of the built-in formats' letters, an "&" and
+    // a broken template.
+    fx->writeIni("[Options]\r\nHexNotation=HTML\r\n"
+                 "[UserFormats]\r\n"
+                 "Name1=WinForms\r\nTemplate1=\"Color.FromArgb({r}, {g}, {b})\"\r\n"
+                 "Name2=\"Tom & Jerry\"\r\nTemplate2=\"&&H{b:X}{g:X}{r:X}\"\r\n"
+                 "Name3=Broken\r\nTemplate3={q}\r\n"
+                 "Name4=Spaced\r\nTemplate4=\"  {r:f} \"\r\n");
+    SetColor(w, 51, 230, 140);
+    OpenEditMenu(w);
+    QMenu *copyAs = Find<QMenu>(w, "mnuEditCopyAs");
+    const QList<QAction *> items = copyAs->actions();
+    const qsizetype builtIn = qsizetype(ColorFormats().size());
+    QCOMPARE(items.size(), builtIn + 1 + 3);
+    QVERIFY(items[builtIn]->isSeparator());
+    QCOMPARE(items[builtIn]->objectName(), QStringLiteral("mnuEditCopyAsSep1"));
+    QCOMPARE(Item(w, "mnuEditCopyAsUser1")->text(),
+             QStringLiteral("W&inForms\tColor.FromArgb(51, 230, 140)"));
+    QCOMPARE(Item(w, "mnuEditCopyAsUser2")->text(), QStringLiteral("&Tom && Jerry\t&&&&H8CE633"));
+    QCOMPARE(Item(w, "mnuEditCopyAsUser3")->text().section(u'\t', 0, 0), QStringLiteral("Sp&aced"));
+    QSet<QChar> keys;
+    for (QAction *item : items) {
+        if (item->isSeparator())
+            continue;
+        const QChar key = AccessKey(item->text());
+        QVERIFY2(!key.isNull() && !keys.contains(key), qPrintable(item->text()));
+        keys.insert(key);
+    }
+    Item(w, "mnuEditCopyAsUser1")->trigger();
+    QCOMPARE(ClipText(), QStringLiteral("Color.FromArgb(51, 230, 140)"));
+    // Exactly as the template writes it: both ampersands, the blanks.
+    Item(w, "mnuEditCopyAsUser2")->trigger();
+    QCOMPARE(ClipText(), QStringLiteral("&&H8CE633"));
+    Item(w, "mnuEditCopyAsUser3")->trigger();
+    QCOMPARE(ClipText(), QStringLiteral("  0.2 "));
+}
+
+void tst_MainLiterals::copyAsUserFormatsFollowTheFile()
+{
+    fx->writeIni("[UserFormats]\r\nName1=One\r\nTemplate1={r}\r\nName2=Two\r\nTemplate2={g}\r\n");
+    OpenEditMenu(w);
+    QMenu *copyAs = Find<QMenu>(w, "mnuEditCopyAs");
+    const qsizetype builtIn = qsizetype(ColorFormats().size());
+    QCOMPARE(copyAs->actions().size(), builtIn + 3);
+    fx->writeIni("[UserFormats]\r\nName1=Only\r\nTemplate1={b}\r\n");
+    OpenEditMenu(w);
+    QCOMPARE(copyAs->actions().size(), builtIn + 2);
+    QCOMPARE(Item(w, "mnuEditCopyAsUser1")->text().section(u'\t', 0, 0),
+             QStringLiteral("Onl&y")); // O, n and l are taken
+    QVERIFY(!w->findChild<QAction *>(QStringLiteral("mnuEditCopyAsUser2")));
+    fx->writeIni("[Options]\r\nHexNotation=HTML\r\n");
+    OpenEditMenu(w);
+    QCOMPARE(copyAs->actions().size(), builtIn);
+    QVERIFY(!w->findChild<QAction *>(QStringLiteral("mnuEditCopyAsSep1")));
+}
+
+QTEST_MAIN(tst_MainLiterals)
+#include "tst_mainliterals.moc"
