@@ -159,6 +159,8 @@ class frmMain : public QMainWindow
     std::array<NumberBox *, 3> txtRGB_{};
     QActionGroup *notationGroup_ = nullptr;
     bool firstPaintDone_ = false;
+    // The ramp position DoColorHex runs its last refresh for; -1 otherwise.
+    qint16 rampSent_ = -1;
 };
 
 } // namespace tintora

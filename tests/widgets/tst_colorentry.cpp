@@ -6,9 +6,13 @@
 #include "windowutil/ClickLabel.h"
 #include "windowutil/PictureBox.h"
 
+#include "color/HexRamp.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 using namespace tintora;
 using namespace tintora::test;
@@ -48,6 +52,9 @@ class tst_ColorEntry : public QObject
     void hexEnterWithoutChangeKeepsDigits();
     void rampPicksColours();
     void rampLargeStep();
+    void rampSingleStepsPassSameColours_data();
+    void rampSingleStepsPassSameColours();
+    void rampArrowHeldPassesPureRed();
     void resetFromTextBoxWithCtrlZ();
     void complement_data();
     void complement();
@@ -257,7 +264,8 @@ void tst_ColorEntry::rampPicksColours()
         QVERIFY2(w->hsbHex->value() == s.position || s.position == 768,
                  qPrintable(QString::number(s.position)));
     }
-    QCOMPARE(w->hsbHex->value(), 767);
+    // 768 shows white as 767 does; the thumb stays where it was put.
+    QCOMPARE(w->hsbHex->value(), 768);
     QCOMPARE(w->txtRGB(3)->text(), QStringLiteral("255"));
     // Dragging through the first segment moves only red.
     for (int v = 0; v <= 255; v += 5) {
@@ -277,6 +285,88 @@ void tst_ColorEntry::rampLargeStep()
     QCOMPARE(Swatch(w), QColor(116, 0, 0));
     QTest::keyClick(w->hsbHex, Qt::Key_PageUp);
     QCOMPARE(w->hsbHex->value(), 100);
+    // End shows white and the thumb stays at the end it was sent to.
+    QTest::keyClick(w->hsbHex, Qt::Key_End);
+    QCOMPARE(Swatch(w), QColor(255, 255, 255));
+    QCOMPARE(w->hsbHex->value(), 768);
+    QTest::keyClick(w->hsbHex, Qt::Key_Home);
+    QCOMPARE(Swatch(w), QColor(0, 0, 0));
+    QCOMPARE(w->hsbHex->value(), 0);
+}
+
+void tst_ColorEntry::rampSingleStepsPassSameColours_data()
+{
+    QTest::addColumn<QString>("by");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("Right key past pure red") << "key" << 250 << 262;
+    QTest::newRow("Left key back past pure red") << "key" << 262 << 250;
+    QTest::newRow("Right key past yellow") << "key" << 506 << 518;
+    QTest::newRow("Left key back past yellow") << "key" << 518 << 506;
+    QTest::newRow("Right key to the end") << "key" << 760 << 768;
+    QTest::newRow("Left key from the end") << "key" << 768 << 760;
+    QTest::newRow("arrow button past pure red") << "button" << 250 << 262;
+    QTest::newRow("arrow button back past pure red") << "button" << 262 << 250;
+    QTest::newRow("arrow button past yellow") << "button" << 506 << 518;
+    QTest::newRow("arrow button back past yellow") << "button" << 518 << 506;
+}
+
+// Each single step moves the thumb by one and shows that position's colour,
+// through 255/256 and 511/512, whose colours are the same.
+void tst_ColorEntry::rampSingleStepsPassSameColours()
+{
+    QFETCH(QString, by);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    w->hsbHex->setValue(from);
+    QCOMPARE(w->hsbHex->value(), from);
+    w->hsbHex->setFocus();
+    const int step = to > from ? 1 : -1;
+    QStyleOptionSlider opt;
+    opt.initFrom(w->hsbHex);
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = w->hsbHex->minimum();
+    opt.maximum = w->hsbHex->maximum();
+    opt.sliderPosition = opt.sliderValue = w->hsbHex->value();
+    opt.singleStep = 1;
+    opt.pageStep = 16;
+    const QRect arrow = w->hsbHex->style()->subControlRect(
+        QStyle::CC_ScrollBar, &opt, step > 0 ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine,
+        w->hsbHex);
+    QVERIFY(!arrow.isEmpty());
+    for (int v = from + step; v != to + step; v += step) {
+        if (by == QLatin1String("key"))
+            QTest::keyClick(w->hsbHex, step > 0 ? Qt::Key_Right : Qt::Key_Left);
+        else
+            QTest::mouseClick(w->hsbHex, Qt::LeftButton, {}, arrow.center());
+        QVERIFY2(
+            w->hsbHex->value() == v,
+            qPrintable(QStringLiteral("expected %1, the thumb is at %2").arg(v).arg(w->hsbHex->value())));
+        const RampComponents c = RampColor(qint16(v));
+        QCOMPARE(Swatch(w), QColor(c.red, c.green, qMin<int>(c.blue, 255)));
+    }
+}
+
+// Holding an arrow button repeats the step through pure red.
+void tst_ColorEntry::rampArrowHeldPassesPureRed()
+{
+    w->hsbHex->setValue(250);
+    QStyleOptionSlider opt;
+    opt.initFrom(w->hsbHex);
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = 0;
+    opt.maximum = 768;
+    opt.sliderPosition = opt.sliderValue = 250;
+    opt.singleStep = 1;
+    opt.pageStep = 16;
+    const QRect arrow = w->hsbHex->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
+                                                           QStyle::SC_ScrollBarAddLine, w->hsbHex);
+    QTest::mousePress(w->hsbHex, Qt::LeftButton, {}, arrow.center());
+    const bool passed = QTest::qWaitFor([this] { return w->hsbHex->value() >= 262; }, 10000);
+    QTest::mouseRelease(w->hsbHex, Qt::LeftButton, {}, arrow.center());
+    QVERIFY2(passed, qPrintable(QStringLiteral("the held arrow stopped at %1").arg(w->hsbHex->value())));
+    QCOMPARE(w->txtRGB(1)->text(), QStringLiteral("255"));
+    QVERIFY(w->txtRGB(2)->text().toInt() >= 6);
 }
 
 void tst_ColorEntry::resetFromTextBoxWithCtrlZ()
