@@ -5,10 +5,10 @@
 #include "mainwindow/BoxText.h"
 #include "mainwindow/CopyTexts.h"
 #include "windowing/Display.h"
-#include "windowutil/Twips.h"
 #include "windowutil/Caption.h"
 #include "windowutil/ClickLabel.h"
 #include "windowutil/PictureBox.h"
+#include "windowutil/Twips.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -386,11 +386,15 @@ void tst_MainWindow::nearestSolidOnSixteenBitDisplay()
     w->mnuOptionsHexNotationHTML->trigger();
     SetColor(w, 255, 128, 0);
     QCOMPARE(w->picSelectedColor->backColor(), QColor(255, 128, 0));
-    QCOMPARE(w->picNearestSolidColor->backColor(), QColor(255, 130, 0));
-    QCOMPARE(w->lblNearestSolidColorRGB->text(), QStringLiteral("RGB = 255, 130, 0"));
-    QCOMPARE(w->lblNearestSolidColorHex->text(), QStringLiteral("Hex  = #FF8200"));
-    QCOMPARE(NearestSolidColorHexText, QStringLiteral("#FF8200"));
+    // More than 256 colours: the nearest solid colour is the colour itself.
+    QCOMPARE(w->picNearestSolidColor->backColor(), QColor(255, 128, 0));
+    QCOMPARE(w->lblNearestSolidColorRGB->text(), QStringLiteral("RGB = 255, 128, 0"));
+    QCOMPARE(w->lblNearestSolidColorHex->text(), QStringLiteral("Hex  = #FF8000"));
+    QCOMPARE(NearestSolidColorHexText, QStringLiteral("#FF8000"));
     QCOMPARE(SelectedColorHexText, QStringLiteral("#FF8000"));
+    SetColor(w, 7, 7, 7);
+    QCOMPARE(w->lblNearestSolidColorRGB->text(), QStringLiteral("RGB = 7, 7, 7"));
+    QCOMPARE(NearestSolidColorRGBText, QStringLiteral("7, 7, 7"));
 }
 
 void tst_MainWindow::failedRefreshIsReportedAndStopsBars()

@@ -115,7 +115,8 @@ void tst_DisplayCaps::nearestColorFollowsTheDisplayDepth_data()
     QTest::newRow("true colour keeps it") << 24 << 0x0A0AC8 << 0x0A0AC8;
     QTest::newRow("16 colours: dark red goes to red") << 4 << 0x0A0AC8 << 0x0000FF;
     QTest::newRow("16 colours: white stays") << 4 << 0xFFFFFF << 0xFFFFFF;
-    QTest::newRow("5-6-5: green keeps one bit more") << 16 << 0x070707 << 0x000400;
+    QTest::newRow("16 bits keep it") << 16 << 0x070707 << 0x070707;
+    QTest::newRow("15 bits keep it") << 15 << 0x0A0AC8 << 0x0A0AC8;
 }
 
 void tst_DisplayCaps::nearestColorFollowsTheDisplayDepth()
