@@ -8,7 +8,6 @@
 #include <functional>
 
 class QAction;
-class QActionGroup;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -157,7 +156,6 @@ class frmMain : public QMainWindow
     MainSurface *surface_ = nullptr;
     std::array<QScrollBar *, 3> hsbRGB_{};
     std::array<NumberBox *, 3> txtRGB_{};
-    QActionGroup *notationGroup_ = nullptr;
     bool firstPaintDone_ = false;
     // The ramp position DoColorHex runs its last refresh for; -1 otherwise.
     qint16 rampSent_ = -1;

@@ -12,6 +12,9 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 using namespace tintora;
 using namespace tintora::test;
@@ -34,6 +37,7 @@ class tst_MainWindow : public QObject
     void barDoesNothingWhileNotReady();
     void sunkenBordersAroundScrollBars();
     void notationCommandsKeepOneCheck();
+    void notationItemsDrawCheckMarks();
     void menuTree_data();
     void menuTree();
     void nearestSolidOnSixteenBitDisplay();
@@ -311,6 +315,64 @@ void tst_MainWindow::notationCommandsKeepOneCheck()
     w->mnuOptionsHexNotationNone->trigger();
     QVERIFY(w->mnuOptionsHexNotationNone->isChecked());
     QCOMPARE(w->txtHex->text(), QStringLiteral("FF8000"));
+}
+
+namespace
+{
+
+// Records how each menu item is drawn: its text, and whether it shows a check
+// mark, a radio dot or nothing.
+class MenuItemRecorder : public QProxyStyle
+{
+  public:
+    struct Item {
+        QStyleOptionMenuItem::CheckType checkType;
+        bool checked;
+    };
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_MenuItem)
+            if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
+                if (!item->text.isEmpty())
+                    drawn[item->text.section(QLatin1Char('\t'), 0, 0)] = {item->checkType, item->checked};
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QHash<QString, Item> drawn;
+};
+
+} // namespace
+
+// The chosen notation item carries a check mark, as the option items do, not
+// a radio dot; still exactly one of the three is chosen.
+void tst_MainWindow::notationItemsDrawCheckMarks()
+{
+    frmMain *w = fx->open();
+    QVERIFY(w->FirstPaintDone());
+    auto *recorder = new MenuItemRecorder;
+    recorder->setParent(w);
+    w->mnuOptionsHexNotation->setStyle(recorder);
+    w->mnuOptions->setStyle(recorder);
+    for (QAction *chosen :
+         {w->mnuOptionsHexNotationHTML, w->mnuOptionsHexNotationVisualBasic, w->mnuOptionsHexNotationNone}) {
+        chosen->trigger();
+        recorder->drawn.clear();
+        (void)w->mnuOptionsHexNotation->grab();
+        (void)w->mnuOptions->grab();
+        for (QAction *a : {w->mnuOptionsHexNotationHTML, w->mnuOptionsHexNotationVisualBasic,
+                           w->mnuOptionsHexNotationNone, w->mnuOptionsAlwaysOnTop}) {
+            QVERIFY2(recorder->drawn.contains(a->text()), qPrintable(a->text()));
+            const MenuItemRecorder::Item item = recorder->drawn.value(a->text());
+            QCOMPARE(item.checkType, QStyleOptionMenuItem::NonExclusive);
+            if (a != w->mnuOptionsAlwaysOnTop)
+                QCOMPARE(item.checked, a == chosen);
+        }
+    }
+    // Checked by any route, one item still takes the mark from the others.
+    w->mnuOptionsHexNotationHTML->setChecked(true);
+    QVERIFY(!w->mnuOptionsHexNotationNone->isChecked());
+    QVERIFY(!w->mnuOptionsHexNotationVisualBasic->isChecked());
+    QCOMPARE(w->CurrentNotation(), HexNotation::HTML);
 }
 
 void tst_MainWindow::menuTree_data()
