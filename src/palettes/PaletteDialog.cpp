@@ -28,7 +28,6 @@ QPushButton *MakeButton(const QString &caption, const char *name, const TwipsBox
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setFont(ClassicFont(8.25, false));
-    // Only OK answers Enter, and only while it is enabled.
     button->setAutoDefault(false);
     PlaceTwips(button, box.left, box.top, box.width, box.height);
     return button;
@@ -54,8 +53,7 @@ QSize PaletteDialog::ClientSize(const PaletteDescription &description)
 }
 
 PaletteDialog::PaletteDialog(const PaletteDescription &description, QWidget *owner)
-    : FixedToolDialog(owner),
-      m_description(description)
+    : FixedToolDialog(owner), m_description(description)
 {
     setWindowTitle(description.caption);
     setModal(true);
@@ -69,6 +67,9 @@ PaletteDialog::PaletteDialog(const PaletteDescription &description, QWidget *own
     cmdOK->setDefault(true);
     cmdOK->setEnabled(false);
     cmdCancel = MakeButton(QStringLiteral("Cancel"), "cmdCancel", description.cancel, this);
+    // Enter presses the button with the focus: Cancel while it has it (it is
+    // the default then), else OK, and that only while it is enabled.
+    cmdCancel->setAutoDefault(true);
 
     setFixedSize(ClientSize(description));
 
