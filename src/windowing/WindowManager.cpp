@@ -95,9 +95,13 @@ QMargins FrameMargins(QWidget *window)
     // One estimate serves every window of the same kind: asking costs a
     // round trip or two, and a window manager that does not answer would
     // make every ask wait.
-    static QHash<QPair<int, int>, QMargins> estimates;
+    // Window managers frame fixed windows differently from resizable ones
+    // (openbox draws no grips below them), so that is part of the kind.
+    static QHash<QPair<qint64, int>, QMargins> estimates;
     const qreal ratio = window->devicePixelRatioF() > 0 ? window->devicePixelRatioF() : 1.0;
-    const QPair<int, int> kind(int(window->windowFlags()), int(std::lround(ratio * 100)));
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    const QPair<qint64, int> kind(qint64(window->windowFlags()) | (qint64(fixed) << 32),
+                                  int(std::lround(ratio * 100)));
     if (const auto it = estimates.constFind(kind); it != estimates.constEnd())
         return *it;
     const QMargins estimate = AskFrameExtents(c, window, ratio);
@@ -118,9 +122,13 @@ QMargins AskFrameExtents(xcb_connection_t *c, QWidget *window, qreal ratio)
     if (window->testAttribute(Qt::WA_WState_Created)) {
         id = xcb_window_t(window->winId());
     } else {
+        // The same flags and size hints: a fixed window gets the frame of a
+        // fixed one.
         probe = std::make_unique<QWindow>();
         probe->setFlags(window->windowFlags());
         probe->resize(window->size());
+        probe->setMinimumSize(window->minimumSize());
+        probe->setMaximumSize(window->maximumSize());
         probe->create();
         id = xcb_window_t(probe->winId());
     }
