@@ -2,13 +2,14 @@
 
 #include "mainwindow/BoxText.h"
 #include "mainwindow/MainSurface.h"
-#include "windowutil/Fonts.h"
-#include "windowutil/Twips.h"
 #include "windowutil/Caption.h"
 #include "windowutil/ClickLabel.h"
 #include "windowutil/FRMS.h"
+#include "windowutil/FocusScrollBar.h"
+#include "windowutil/Fonts.h"
 #include "windowutil/GrowToText.h"
 #include "windowutil/PictureBox.h"
+#include "windowutil/Twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -56,7 +57,7 @@ ClickLabel *MakeValueLabel(QWidget *parent, const char *name, const QString &cap
 
 QScrollBar *MakeScrollBar(QWidget *parent, const QString &name, int max, int l, int t, int w, int h)
 {
-    auto *bar = new QScrollBar(Qt::Horizontal, parent);
+    auto *bar = new FocusScrollBar(Qt::Horizontal, parent);
     bar->setObjectName(name);
     bar->setRange(0, max);
     bar->setSingleStep(1);

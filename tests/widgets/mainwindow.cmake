@@ -5,3 +5,9 @@ tintora_add_test(NAME tst_mainoptions LABEL widgets SOURCES ${TESTS_DIR}/widgets
 tintora_add_test(NAME tst_application LABEL widgets SOURCES ${TESTS_DIR}/widgets/tst_application.cpp LIBS ${mainwindow_test_libs})
 tintora_add_test(NAME tst_maindialogs LABEL widgets SOURCES ${TESTS_DIR}/widgets/tst_maindialogs.cpp LIBS ${mainwindow_test_libs})
 tintora_add_test(NAME tst_maincopy LABEL widgets SOURCES ${TESTS_DIR}/widgets/tst_maincopy.cpp LIBS ${mainwindow_test_libs})
+tintora_add_test(NAME tst_scrollbarfocus LABEL widgets SOURCES ${TESTS_DIR}/widgets/tst_scrollbarfocus.cpp LIBS ${mainwindow_test_libs})
+foreach(scale 1.5 2)
+  add_test(NAME tst_scrollbarfocus_x${scale} COMMAND tst_scrollbarfocus)
+  set_tests_properties(tst_scrollbarfocus_x${scale} PROPERTIES LABELS widgets TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale};LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endforeach()
