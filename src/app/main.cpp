@@ -6,6 +6,7 @@
 #include "windowutil/MessageBox.h"
 #include "os/SingleInstance.h"
 #include "os/TerminationSignals.h"
+#include "windowing/ScaleFactor.h"
 #include "windowing/WindowManager.h"
 #include "windowutil/AppInstance.h"
 #include "windowutil/FRMS.h"
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     // Wayland lets no client place its own window or keep it on top.
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    tintora::KeepScaleFactorsDrawable();
 
     tintora::TintoraApplication app(argc, argv);
     tintora::InstallFontSubstitutes();
