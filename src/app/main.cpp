@@ -10,6 +10,7 @@
 #include "windowing/WindowManager.h"
 #include "windowutil/AppInstance.h"
 #include "windowutil/FRMS.h"
+#include "windowutil/SteadyStyle.h"
 
 #include <QtGlobal>
 
@@ -21,6 +22,7 @@ int main(int argc, char **argv)
     tintora::KeepScaleFactorsDrawable();
 
     tintora::TintoraApplication app(argc, argv);
+    tintora::SteadyStyle::Install();
     tintora::InstallFontSubstitutes();
     tintora::InstallMessageBoxPresenter();
     tintora::SetAppTitle(QStringLiteral("Tintora"));
