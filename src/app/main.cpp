@@ -3,6 +3,7 @@
 #include "mainwindow/frmMain.h"
 #include "os/SingleInstance.h"
 #include "os/TerminationSignals.h"
+#include "windowing/ScaleFactor.h"
 #include "windowing/WindowManager.h"
 #include "windowing/WindowingPlatform.h"
 #include "windowutil/AppIcon.h"
@@ -10,6 +11,7 @@
 #include "windowutil/FRMS.h"
 #include "windowutil/Fonts.h"
 #include "windowutil/MessageBox.h"
+#include "windowutil/SteadyStyle.h"
 
 #include <QEvent>
 #include <QFile>
@@ -49,6 +51,7 @@ int RunWindowed(int argc, char **argv, const QString &display)
 {
     tintora::SetAppInstanceKey(QStringLiteral("tintora-") + display);
     tintora::TintoraApplication app(argc, argv);
+    tintora::SteadyStyle::Install();
     tintora::InstallFontSubstitutes();
     tintora::InstallMessageBoxPresenter();
     tintora::SetAppTitle(QStringLiteral("Tintora"));
@@ -94,5 +97,6 @@ int main(int argc, char **argv)
     }
     if (!windowing.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", windowing.platform);
+    tintora::KeepScaleFactorsDrawable();
     return RunWindowed(argc, argv, windowing.identity);
 }

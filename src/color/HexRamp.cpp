@@ -21,4 +21,18 @@ qint16 RampPosition(qint16 red, qint16 green, qint16 blue)
     return red;
 }
 
+bool RampShows(qint16 position, qint16 red, qint16 green, qint16 blue)
+{
+    if (position < 0 || position > kRampMax)
+        return false;
+    const RampComponents c = RampColor(position);
+    auto cut = [](qint16 v) { return v > 255 ? qint16(255) : v; };
+    return cut(c.red) == red && cut(c.green) == green && cut(c.blue) == blue;
+}
+
+qint16 RampThumbPosition(qint16 current, qint16 red, qint16 green, qint16 blue)
+{
+    return RampShows(current, red, green, blue) ? current : RampPosition(red, green, blue);
+}
+
 } // namespace tintora

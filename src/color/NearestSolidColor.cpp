@@ -39,25 +39,15 @@ qint32 NearestOf(std::span<const Rgb> table, int r, int g, int b)
     return ComposeColor(pick.r, pick.g, pick.b);
 }
 
-int Quantize(int c, int bits)
-{
-    const int top = c >> (8 - bits);
-    return (top << (8 - bits)) | (top >> (2 * bits - 8));
-}
-
 } // namespace
 
 qint32 NearestSolidColor(qint32 color, int depth)
 {
+    if (depth > 8)
+        return color;
     const int r = color & 0xFF;
     const int g = (color >> 8) & 0xFF;
     const int b = (color >> 16) & 0xFF;
-    if (depth >= 24)
-        return color;
-    if (depth == 16)
-        return ComposeColor(Quantize(r, 5), Quantize(g, 6), Quantize(b, 5));
-    if (depth >= 9)
-        return ComposeColor(Quantize(r, 5), Quantize(g, 5), Quantize(b, 5));
     if (depth >= 5)
         return NearestOf(kStaticColors, r, g, b);
     return NearestOf(std::span<const Rgb>(kStaticColors).first(16), r, g, b);

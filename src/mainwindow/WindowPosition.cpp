@@ -1,10 +1,12 @@
 #include "mainwindow/WindowPosition.h"
 
 #include "windowing/WindowManager.h"
+#include "windowutil/FRMS.h"
 #include "windowutil/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <cmath>
 
@@ -57,14 +59,35 @@ double WidgetPosition::ScreenHeight() const
 void WidgetPosition::Move(double left, double top, double width, double height)
 {
     const QPoint at(TwipsToPixelsX(left), TwipsToPixelsY(top));
+    const QMargins frame = FrameMargins(window_);
     if (BorderStyle() == kSizable) {
         // The record holds the outer size; the widget is sized by its client.
-        const QMargins frame = FrameMargins(window_);
         const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom());
         window_->resize(TwipsToPixelsX(width) - frameExtra.width(),
                         TwipsToPixelsY(height) - frameExtra.height());
     }
+    // A record from a larger or a removed monitor would put the window where
+    // the user cannot reach it; it is centred instead, and the record stays
+    // as it is until the window is saved again.
+    const QRect framed(at, window_->size().grownBy(frame));
+    int grip = frame.top();
+    if (grip <= 0)
+        grip = window_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window_);
+    if (!ReachableOnAnyScreen(framed, grip)) {
+        FormCenterOnScreen(window_);
+        return;
+    }
     PlaceFrame(window_, at);
+}
+
+bool ReachableOnAnyScreen(const QRect &frame, int grip)
+{
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect visible = frame & screen->geometry();
+        if (visible.width() >= grip && visible.height() >= grip)
+            return true;
+    }
+    return false;
 }
 
 } // namespace tintora

@@ -2,6 +2,8 @@
 
 #include "settings/INI.h"
 
+#include <QRect>
+
 class QWidget;
 
 namespace tintora
@@ -25,5 +27,9 @@ class WidgetPosition : public PositionedWindow
   private:
     QWidget *window_;
 };
+
+// Whether a framed window there shows at least `grip` pixels both ways on
+// some screen, enough to take it by its title bar.
+bool ReachableOnAnyScreen(const QRect &frame, int grip);
 
 } // namespace tintora

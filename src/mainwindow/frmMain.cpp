@@ -5,6 +5,7 @@
 #include "windowutil/CaptionLabel.h"
 #include "windowutil/ClickLabel.h"
 #include "windowutil/FRMS.h"
+#include "windowutil/FocusScrollBar.h"
 #include "windowutil/Fonts.h"
 #include "windowutil/GrowToText.h"
 #include "windowutil/PictureBox.h"
@@ -52,7 +53,7 @@ ClickLabel *MakeValueLabel(QWidget *parent, const char *name, const QString &cap
 
 QScrollBar *MakeScrollBar(QWidget *parent, const QString &name, int max, int l, int t, int w, int h)
 {
-    auto *bar = AddControl<QScrollBar>(parent, name, l, t, w, h, Qt::Horizontal);
+    auto *bar = AddControl<FocusScrollBar>(parent, name, l, t, w, h, Qt::Horizontal);
     bar->setRange(0, max);
     bar->setSingleStep(1);
     bar->setPageStep(16);

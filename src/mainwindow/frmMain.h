@@ -13,7 +13,6 @@
 #include <vector>
 
 class QAction;
-class QActionGroup;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -243,9 +242,10 @@ class frmMain : public QMainWindow
     MainSurface *surface_ = nullptr;
     std::array<QScrollBar *, 3> hsbRGB_{};
     std::array<NumberBox *, 3> txtRGB_{};
-    QActionGroup *notationGroup_ = nullptr;
     bool firstPaintDone_ = false;
     std::optional<RecentColorStore> recent_;
+    // The ramp position DoColorHex runs its last refresh for; -1 otherwise.
+    qint16 rampSent_ = -1;
 };
 
 } // namespace tintora

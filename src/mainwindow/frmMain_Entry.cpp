@@ -35,11 +35,17 @@ void frmMain::hsbHex_Change()
 
 void frmMain::DoColorHex()
 {
-    const RampComponents c = RampColor(qint16(hsbHex->value()));
+    const qint16 position = qint16(hsbHex->value());
+    const RampComponents c = RampColor(position);
     WriteNumberBox(1, QString::number(c.red));
     WriteNumberBox(2, QString::number(c.green));
     WriteNumberBox(3, QString::number(c.blue));
+    // The refreshes of the writes above placed the thumb for the colours on
+    // the way; the last one puts it back where it was sent when that shows
+    // the colour (End reaches 768, not 767).
+    rampSent_ = position;
     DoColorRGB();
+    rampSent_ = -1;
 }
 
 void frmMain::WriteNumberBox(int index, const QString &text)

@@ -13,7 +13,6 @@
 #include "windowutil/PictureBox.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -113,13 +112,16 @@ void frmMain::BuildMenu()
     AddSeparator(mnuOptionsHexNotation, "mnuOptionsHexNotationSep1");
     mnuOptionsHexNotationNone =
         AddItem(mnuOptionsHexNotation, "mnuOptionsHexNotationNone", QStringLiteral("&None"));
-    // One group, so that no two notation items are ever checked at once.
-    notationGroup_ = new QActionGroup(this);
-    notationGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    // No two notation items are ever checked at once. An exclusive action
+    // group would do that too, but menus draw its items with radio dots;
+    // these carry check marks.
     for (QAction *a :
          {mnuOptionsHexNotationHTML, mnuOptionsHexNotationVisualBasic, mnuOptionsHexNotationNone}) {
         a->setCheckable(true);
-        notationGroup_->addAction(a);
+        connect(a, &QAction::toggled, this, [this, a](bool on) {
+            if (on)
+                SetNotationChecks(a);
+        });
     }
 
     mnuHelp = AddMenu(bar, "mnuHelp", QStringLiteral("&Help"));

@@ -54,7 +54,8 @@ void frmMain::DoColorRGB()
         const qint16 r1 = ColorComponent(selected, 1);
         const qint16 g1 = ColorComponent(selected, 2);
         const qint16 b1 = ColorComponent(selected, 3);
-        hsbHex->setValue(RampPosition(r1, g1, b1));
+        const qint16 thumb = rampSent_ >= 0 ? rampSent_ : qint16(hsbHex->value());
+        hsbHex->setValue(RampThumbPosition(thumb, r1, g1, b1));
         lblSelectedColorRGB->setCaption(RgbLabelCaption(r1, g1, b1));
         lblSelectedColorHex->setCaption(HexLabelCaption(selected, CurrentNotation()));
         SelectedColorHexText = HexCopyText(lblSelectedColorHex->caption());

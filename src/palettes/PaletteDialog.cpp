@@ -29,7 +29,6 @@ QPushButton *MakeButton(const QString &caption, const char *name, const TwipsBox
     auto *button = AddControl<QPushButton>(parent, QLatin1String(name), box.left, box.top, box.width,
                                            box.height, caption);
     button->setFont(ClassicFont(8.25, false));
-    // Only OK answers Enter, and only while it is enabled.
     button->setAutoDefault(false);
     return button;
 }
@@ -67,6 +66,9 @@ PaletteDialog::PaletteDialog(const PaletteDescription &description, QWidget *own
     cmdOK->setDefault(true);
     cmdOK->setEnabled(false);
     cmdCancel = MakeButton(QStringLiteral("Cancel"), "cmdCancel", description.cancel, this);
+    // Enter presses the button with the focus: Cancel while it has it (it is
+    // the default then), else OK, and that only while it is enabled.
+    cmdCancel->setAutoDefault(true);
 
     setFixedSize(ClientSize(description));
 

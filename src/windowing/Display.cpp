@@ -71,20 +71,104 @@ DisplayCaps ScreenDisplayCaps(const QWidget *window)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         throw Failure(err::InvalidCall, QStringLiteral("No display is available."));
-    // Qt lays windows out in device-independent pixels; the display's own
-    // resolution is counted in device pixels.
-    const qreal ratio = screen->devicePixelRatio();
-    const QSize size = screen->geometry().size();
+    // The resolution is counted in device pixels, as the display itself
+    // gives it; Qt's logical geometry is that scaled and rounded (1024 at
+    // scale 1.5 comes back as 683 x 1.5 = 1025). Only where the display cannot
+    // be asked does the logical size stand in.
     DisplayCaps caps;
-    caps.horzRes = qint32(std::lround(size.width() * ratio));
-    caps.vertRes = qint32(std::lround(size.height() * ratio));
+    if (const auto pixels = xcb::ScreenPixels(screen)) {
+        caps.horzRes = pixels->width();
+        caps.vertRes = pixels->height();
+    } else {
+        const qreal ratio = screen->devicePixelRatio();
+        caps.horzRes = qint32(std::lround(screen->geometry().width() * ratio));
+        caps.vertRes = qint32(std::lround(screen->geometry().height() * ratio));
+    }
     caps.bitsPixel = screen->depth();
     // True-colour displays have no planes of their own; one plane holds all bits.
     caps.planes = 1;
-    caps.logPixelsX = qint32(std::lround(screen->logicalDotsPerInchX()));
-    caps.logPixelsY = qint32(std::lround(screen->logicalDotsPerInchY()));
+    // Dots per inch as the desktop sets them: Qt turns them into a scale and
+    // reports 96 logical ones. QT_FONT_DPI is Qt's own way to set them.
+    const int forced = qEnvironmentVariableIntValue("QT_FONT_DPI");
+    if (const auto desktop = forced > 0 ? std::optional<int>(forced) : xcb::DesktopDpi()) {
+        caps.logPixelsX = caps.logPixelsY = *desktop;
+    } else {
+        caps.logPixelsX = qint32(std::lround(screen->logicalDotsPerInchX()));
+        caps.logPixelsY = qint32(std::lround(screen->logicalDotsPerInchY()));
+    }
     caps.rasterCaps = RasterEngineCaps();
     return caps;
+}
+
+std::optional<double> XftDpiFromResources(const QByteArray &resources)
+{
+    for (const QByteArray &line : resources.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0 || line.left(colon).trimmed() != "Xft.dpi")
+            continue;
+        bool ok = false;
+        const double dpi = line.mid(colon + 1).trimmed().toDouble(&ok);
+        if (ok && dpi > 0)
+            return dpi;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> XSettingsDpi(const QByteArray &settings)
+{
+    // Byte order, 3 unused, serial, count; then per setting: type, unused,
+    // name length (16 bits), name padded to 4, serial, value. Integers are
+    // 32 bits, strings a 32-bit length and text padded to 4, colours 4 x 16 bits.
+    const auto *data = reinterpret_cast<const uchar *>(settings.constData());
+    const qsizetype size = settings.size();
+    if (size < 12)
+        return std::nullopt;
+    const bool msbFirst = data[0] == 1;
+    auto u16 = [&](qsizetype at) {
+        return msbFirst ? quint32(data[at] << 8 | data[at + 1]) : quint32(data[at + 1] << 8 | data[at]);
+    };
+    auto u32 = [&](qsizetype at) {
+        return msbFirst ? u16(at) << 16 | u16(at + 2) : u16(at + 2) << 16 | u16(at);
+    };
+    auto pad4 = [](qsizetype n) { return (n + 3) & ~qsizetype(3); };
+    const quint32 count = u32(8);
+    qsizetype at = 12;
+    for (quint32 i = 0; i < count; ++i) {
+        if (at + 4 > size)
+            return std::nullopt;
+        const uchar type = data[at];
+        const qsizetype nameLength = u16(at + 2);
+        const qsizetype nameAt = at + 4;
+        at = nameAt + pad4(nameLength) + 4;
+        if (at > size)
+            return std::nullopt;
+        const QByteArray name(settings.constData() + nameAt, nameLength);
+        qsizetype valueSize = 0;
+        switch (type) {
+        case 0:
+            valueSize = 4;
+            break;
+        case 1:
+            if (at + 4 > size)
+                return std::nullopt;
+            valueSize = 4 + pad4(u32(at));
+            break;
+        case 2:
+            valueSize = 8;
+            break;
+        default:
+            return std::nullopt;
+        }
+        if (at + valueSize > size)
+            return std::nullopt;
+        if (type == 0 && name == "Xft/DPI") {
+            const auto value = qint32(u32(at));
+            if (value > 0)
+                return value / 1024.0;
+        }
+        at += valueSize;
+    }
+    return std::nullopt;
 }
 
 // What the raster engine gives for each capability:

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPaintEngine>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -61,6 +63,13 @@ qint32 RasterCapsFromPaintFeatures(QPaintEngine::PaintEngineFeatures features);
 // (2 ^ bitsPixel) x planes, in double precision so that 32 bits do not
 // overflow.
 double DisplayColorCount(qint32 bitsPixel, qint32 planes);
+
+// The dots per inch in an X resource database text ("Xft.dpi:\t144"), when
+// it sets them.
+std::optional<double> XftDpiFromResources(const QByteArray &resources);
+// The dots per inch in an XSETTINGS property (its integer "Xft/DPI", in
+// 1024ths), when it sets them.
+std::optional<double> XSettingsDpi(const QByteArray &settings);
 
 // The windowing system as a driver name, e.g. "X11 (The X.Org Foundation)",
 // "Wayland" or "offscreen"; empty when there is no application yet.

@@ -24,9 +24,13 @@ QMargins FrameMargins(QWidget *window)
     // One estimate serves every window of the same kind: asking costs a
     // round trip or two, and a window manager that does not answer would
     // make every ask wait.
-    static QHash<QPair<int, int>, QMargins> estimates;
+    // Window managers frame fixed windows differently from resizable ones
+    // (openbox draws no grips below them), so that is part of the kind.
+    static QHash<QPair<qint64, int>, QMargins> estimates;
     const qreal ratio = window->devicePixelRatioF() > 0 ? window->devicePixelRatioF() : 1.0;
-    const QPair<int, int> kind(int(window->windowFlags()), int(std::lround(ratio * 100)));
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    const QPair<qint64, int> kind(qint64(window->windowFlags()) | (qint64(fixed) << 32),
+                                  int(std::lround(ratio * 100)));
     if (const auto it = estimates.constFind(kind); it != estimates.constEnd())
         return *it;
     const QMargins estimate = xcb::AskFrameExtents(window, ratio);

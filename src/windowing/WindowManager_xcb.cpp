@@ -55,9 +55,13 @@ QMargins AskFrameExtents(QWidget *window, qreal ratio)
     if (window->testAttribute(Qt::WA_WState_Created)) {
         id = xcb_window_t(window->winId());
     } else {
+        // The same flags and size hints: a fixed window gets the frame of a
+        // fixed one.
         probe = std::make_unique<QWindow>();
         probe->setFlags(window->windowFlags());
         probe->resize(window->size());
+        probe->setMinimumSize(window->minimumSize());
+        probe->setMaximumSize(window->maximumSize());
         probe->create();
         id = xcb_window_t(probe->winId());
     }

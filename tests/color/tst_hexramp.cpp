@@ -15,6 +15,9 @@ class tst_HexRamp : public QObject
     void positionOfColor();
     void thumbNeverMovesByItself();
     void segmentsHoldTheirComponents();
+    void thumbStaysOnSameColour_data();
+    void thumbStaysOnSameColour();
+    void singleStepsReachEveryPosition();
 };
 
 void tst_HexRamp::knownPoints_data()
@@ -105,6 +108,49 @@ void tst_HexRamp::segmentsHoldTheirComponents()
     for (int v = 512; v <= kRampMax; ++v) {
         const RampComponents c = RampColor(qint16(v));
         QVERIFY(c.red == 255 && c.green == 255);
+    }
+}
+
+void tst_HexRamp::thumbStaysOnSameColour_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("g");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("thumb");
+    QTest::newRow("256 shows pure red") << 256 << 255 << 0 << 0 << 256;
+    QTest::newRow("255 shows pure red") << 255 << 255 << 0 << 0 << 255;
+    QTest::newRow("512 shows yellow") << 512 << 255 << 255 << 0 << 512;
+    QTest::newRow("768 shows white") << 768 << 255 << 255 << 255 << 768;
+    QTest::newRow("another colour moves it") << 256 << 255 << 1 << 0 << 257;
+    QTest::newRow("off the path moves it") << 300 << 10 << 20 << 0 << 276;
+    QTest::newRow("black from anywhere") << 700 << 0 << 0 << 0 << 0;
+}
+
+void tst_HexRamp::thumbStaysOnSameColour()
+{
+    QFETCH(int, current);
+    QFETCH(int, r);
+    QFETCH(int, g);
+    QFETCH(int, b);
+    QFETCH(int, thumb);
+    QCOMPARE(int(RampThumbPosition(qint16(current), qint16(r), qint16(g), qint16(b))), thumb);
+}
+
+// A step of one from any position, up or down, lands where it was sent: the
+// colour the new position gives leaves the thumb there.
+void tst_HexRamp::singleStepsReachEveryPosition()
+{
+    auto cut = [](qint16 c) { return qint16(std::min<int>(c, 255)); };
+    for (int v = 0; v <= kRampMax; ++v) {
+        for (int to : {v - 1, v + 1}) {
+            if (to < 0 || to > kRampMax)
+                continue;
+            const RampComponents c = RampColor(qint16(to));
+            const qint16 thumb = RampThumbPosition(qint16(to), cut(c.red), cut(c.green), cut(c.blue));
+            QVERIFY2(thumb == to,
+                     qPrintable(QStringLiteral("%1 to %2 left it at %3").arg(v).arg(to).arg(thumb)));
+        }
     }
 }
 

@@ -22,11 +22,14 @@ void tst_NearestSolid::depths_data()
     QTest::addColumn<qint32>("nearest");
     QTest::newRow("24 orange") << 24 << ComposeColor(255, 128, 0) << ComposeColor(255, 128, 0);
     QTest::newRow("32 odd") << 32 << ComposeColor(1, 2, 3) << ComposeColor(1, 2, 3);
-    // 5-6-5: 0x80 keeps 0x80 in 6 bits (10000000 -> 100000 -> 10000010 = 130)
-    QTest::newRow("16 orange") << 16 << ComposeColor(255, 128, 0) << ComposeColor(255, 130, 0);
-    QTest::newRow("16 low bits") << 16 << ComposeColor(7, 3, 7) << ComposeColor(0, 0, 0);
+    // More than 256 colours: every colour is its own nearest solid colour,
+    // whatever bits the display drops when it scans it out.
+    QTest::newRow("16 orange") << 16 << ComposeColor(255, 128, 0) << ComposeColor(255, 128, 0);
+    QTest::newRow("16 low bits") << 16 << ComposeColor(7, 7, 7) << ComposeColor(7, 7, 7);
     QTest::newRow("16 white") << 16 << ComposeColor(255, 255, 255) << ComposeColor(255, 255, 255);
-    QTest::newRow("15 orange") << 15 << ComposeColor(255, 128, 0) << ComposeColor(255, 132, 0);
+    QTest::newRow("15 orange") << 15 << ComposeColor(255, 128, 0) << ComposeColor(255, 128, 0);
+    QTest::newRow("15 odd") << 15 << ComposeColor(1, 2, 3) << ComposeColor(1, 2, 3);
+    QTest::newRow("9 odd") << 9 << ComposeColor(1, 2, 3) << ComposeColor(1, 2, 3);
     QTest::newRow("8 orange to red") << 8 << ComposeColor(255, 100, 0) << ComposeColor(255, 0, 0);
     QTest::newRow("8 near cream") << 8 << ComposeColor(250, 250, 238) << ComposeColor(255, 251, 240);
     QTest::newRow("8 mid grey") << 8 << ComposeColor(128, 128, 128) << ComposeColor(128, 128, 128);
@@ -44,8 +47,9 @@ void tst_NearestSolid::depths()
 
 void tst_NearestSolid::trueColorIsIdentity()
 {
-    for (qint32 c = 0; c <= kMaxColor; c += 4099)
-        QCOMPARE(NearestSolidColor(c, 24), c);
+    for (int depth : {15, 16, 24, 32})
+        for (qint32 c = 0; c <= kMaxColor; c += 4099)
+            QCOMPARE(NearestSolidColor(c, depth), c);
 }
 
 // What the display shows solid, it shows as itself.

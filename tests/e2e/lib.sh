@@ -223,10 +223,14 @@ e2e_spawn()
     _e2e_track "$E2E_LAST_PID"
 }
 
-# Starts a private Xvfb with openbox on it and exports DISPLAY.
+# e2e_start_display [WIDTHxHEIGHTxDEPTH]: starts a private Xvfb with openbox
+# on it and exports DISPLAY. The screen is 1280x1024x24 unless given here or
+# in E2E_SCREEN.
 e2e_start_display()
 {
     e2e_require Xvfb xauth openbox xdotool xclip xprop xwininfo import convert timeout
+    local screen=${1:-${E2E_SCREEN:-1280x1024x24}}
+    [[ $screen =~ ^[0-9]+x[0-9]+x[0-9]+$ ]] || e2e_fail "e2e_start_display: '$screen' is not WIDTHxHEIGHTxDEPTH"
     local fdfile=$E2E_TMP/displayfd auth=$E2E_TMP/Xauthority cookie num="" i
     cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
     [[ ${#cookie} == 32 ]] || e2e_fail "cannot make an X authorisation cookie"
@@ -235,7 +239,7 @@ e2e_start_display()
     (umask 077 && : >"$auth")
     xauth -q -f "$auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie" || e2e_fail "xauth could not write $auth"
     : >"$fdfile"
-    e2e_spawn xvfb Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -br -noreset \
+    e2e_spawn xvfb Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp -br -noreset \
         -auth "$auth" 3>"$fdfile"
     local xvfb=$E2E_LAST_PID
     for ((i = 0; i < 200; i++)); do
@@ -260,7 +264,7 @@ e2e_start_display()
         sleep 0.1
     done
     [[ -n $check ]] || e2e_fail "openbox did not become ready within 20 s"
-    _e2e_log "display $DISPLAY ready (Xvfb $xvfb, openbox $wm)"
+    _e2e_log "display $DISPLAY ($screen) ready (Xvfb $xvfb, openbox $wm)"
 }
 
 # Copies the program into a folder of the test's own, so that the settings

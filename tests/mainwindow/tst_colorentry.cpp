@@ -5,9 +5,13 @@
 #include "windowutil/ClickLabel.h"
 #include "windowutil/PictureBox.h"
 
+#include "color/HexRamp.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 using namespace tintora;
 using namespace tintora::test;
@@ -45,6 +49,9 @@ class tst_ColorEntry : public MainWindowTest
     void hexEnterWithoutChangeKeepsDigits();
     void rampPicksColours();
     void rampLargeStep();
+    void rampSingleStepsPassSameColours_data();
+    void rampSingleStepsPassSameColours();
+    void rampArrowHeldPassesPureRed();
     void resetFromTextBoxWithCtrlZ();
     void complement_data();
     void complement();
@@ -238,7 +245,8 @@ void tst_ColorEntry::rampPicksColours()
         QVERIFY2(Find<QScrollBar>(w, "hsbHex")->value() == s.position || s.position == 768,
                  qPrintable(QString::number(s.position)));
     }
-    QCOMPARE(Find<QScrollBar>(w, "hsbHex")->value(), 767);
+    // 768 shows white as 767 does; the thumb stays where it was put.
+    QCOMPARE(Find<QScrollBar>(w, "hsbHex")->value(), 768);
     QCOMPARE(w->txtRGB(3)->text(), QStringLiteral("255"));
     // Dragging through the first segment moves only red.
     for (int v = 0; v <= 255; v += 5) {
@@ -258,6 +266,89 @@ void tst_ColorEntry::rampLargeStep()
     QCOMPARE(Swatch(w), QColor(116, 0, 0));
     QTest::keyClick(Find<QScrollBar>(w, "hsbHex"), Qt::Key_PageUp);
     QCOMPARE(Find<QScrollBar>(w, "hsbHex")->value(), 100);
+    // End shows white and the thumb stays at the end it was sent to.
+    QTest::keyClick(Find<QScrollBar>(w, "hsbHex"), Qt::Key_End);
+    QCOMPARE(Swatch(w), QColor(255, 255, 255));
+    QCOMPARE(Find<QScrollBar>(w, "hsbHex")->value(), 768);
+    QTest::keyClick(Find<QScrollBar>(w, "hsbHex"), Qt::Key_Home);
+    QCOMPARE(Swatch(w), QColor(0, 0, 0));
+    QCOMPARE(Find<QScrollBar>(w, "hsbHex")->value(), 0);
+}
+
+void tst_ColorEntry::rampSingleStepsPassSameColours_data()
+{
+    QTest::addColumn<QString>("by");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("Right key past pure red") << "key" << 250 << 262;
+    QTest::newRow("Left key back past pure red") << "key" << 262 << 250;
+    QTest::newRow("Right key past yellow") << "key" << 506 << 518;
+    QTest::newRow("Left key back past yellow") << "key" << 518 << 506;
+    QTest::newRow("Right key to the end") << "key" << 760 << 768;
+    QTest::newRow("Left key from the end") << "key" << 768 << 760;
+    QTest::newRow("arrow button past pure red") << "button" << 250 << 262;
+    QTest::newRow("arrow button back past pure red") << "button" << 262 << 250;
+    QTest::newRow("arrow button past yellow") << "button" << 506 << 518;
+    QTest::newRow("arrow button back past yellow") << "button" << 518 << 506;
+}
+
+// Each single step moves the thumb by one and shows that position's colour,
+// through 255/256 and 511/512, whose colours are the same.
+void tst_ColorEntry::rampSingleStepsPassSameColours()
+{
+    QScrollBar *const hex = Find<QScrollBar>(w, "hsbHex");
+    QFETCH(QString, by);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    hex->setValue(from);
+    QCOMPARE(hex->value(), from);
+    hex->setFocus();
+    const int step = to > from ? 1 : -1;
+    QStyleOptionSlider opt;
+    opt.initFrom(hex);
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = hex->minimum();
+    opt.maximum = hex->maximum();
+    opt.sliderPosition = opt.sliderValue = hex->value();
+    opt.singleStep = 1;
+    opt.pageStep = 16;
+    const QRect arrow = hex->style()->subControlRect(
+        QStyle::CC_ScrollBar, &opt, step > 0 ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine,
+        hex);
+    QVERIFY(!arrow.isEmpty());
+    for (int v = from + step; v != to + step; v += step) {
+        if (by == QLatin1String("key"))
+            QTest::keyClick(hex, step > 0 ? Qt::Key_Right : Qt::Key_Left);
+        else
+            QTest::mouseClick(hex, Qt::LeftButton, {}, arrow.center());
+        QVERIFY2(hex->value() == v,
+                 qPrintable(QStringLiteral("expected %1, the thumb is at %2").arg(v).arg(hex->value())));
+        const RampComponents c = RampColor(qint16(v));
+        QCOMPARE(Swatch(w), QColor(c.red, c.green, qMin<int>(c.blue, 255)));
+    }
+}
+
+// Holding an arrow button repeats the step through pure red.
+void tst_ColorEntry::rampArrowHeldPassesPureRed()
+{
+    QScrollBar *const hex = Find<QScrollBar>(w, "hsbHex");
+    hex->setValue(250);
+    QStyleOptionSlider opt;
+    opt.initFrom(hex);
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = 0;
+    opt.maximum = 768;
+    opt.sliderPosition = opt.sliderValue = 250;
+    opt.singleStep = 1;
+    opt.pageStep = 16;
+    const QRect arrow =
+        hex->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, hex);
+    QTest::mousePress(hex, Qt::LeftButton, {}, arrow.center());
+    const bool passed = QTest::qWaitFor([hex] { return hex->value() >= 262; }, 10000);
+    QTest::mouseRelease(hex, Qt::LeftButton, {}, arrow.center());
+    QVERIFY2(passed, qPrintable(QStringLiteral("the held arrow stopped at %1").arg(hex->value())));
+    QCOMPARE(w->txtRGB(1)->text(), QStringLiteral("255"));
+    QVERIFY(w->txtRGB(2)->text().toInt() >= 6);
 }
 
 void tst_ColorEntry::resetFromTextBoxWithCtrlZ()

@@ -29,6 +29,8 @@ class tst_MainOptions : public MainWindowTest
     void saveWindowPositionOff();
     void minimisedAtCloseKeepsWinMain();
     void storedPositionRestored();
+    void storedPositionOffEveryScreen_data();
+    void storedPositionOffEveryScreen();
     void notations_data();
     void notations();
     void boxesWrittenAsPlainNumbers();
@@ -137,6 +139,50 @@ void tst_MainOptions::storedPositionRestored()
                                        .arg(qRound(PixelsToTwipsX(w->frameGeometry().x())))
                                        .arg(qRound(PixelsToTwipsY(w->frameGeometry().y())))
                                        .toLatin1()));
+}
+
+void tst_MainOptions::storedPositionOffEveryScreen_data()
+{
+    QTest::addColumn<QPoint>("at"); // frame's top-left, pixels
+    QTest::addColumn<bool>("centred");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize window = TwipsSize(4695, 3495);
+    QTest::newRow("far beyond the right and bottom") << QPoint(2000, 2000) << true;
+    QTest::newRow("just beyond the right edge") << QPoint(screen.right() + 1, 100) << true;
+    QTest::newRow("just below the bottom edge") << QPoint(100, screen.bottom() + 1) << true;
+    QTest::newRow("one pixel column left on screen") << QPoint(screen.right(), 100) << true;
+    QTest::newRow("one pixel row left on screen") << QPoint(100, screen.bottom()) << true;
+    QTest::newRow("half of it on screen, right")
+        << QPoint(screen.right() + 1 - window.width() / 2, 100) << false;
+    QTest::newRow("half of it on screen, below")
+        << QPoint(100, screen.bottom() + 1 - window.height() / 2) << false;
+    QTest::newRow("wholly on screen") << QPoint(60, 40) << false;
+}
+
+// A record that would put the window off every screen (from a larger or a
+// removed monitor) centres it; the record stays in the file until saved.
+void tst_MainOptions::storedPositionOffEveryScreen()
+{
+    QFETCH(QPoint, at);
+    QFETCH(bool, centred);
+    const QByteArray record = QStringLiteral("WinMain=%1, %2, 4695, 3495")
+                                  .arg(qRound(PixelsToTwipsX(at.x())))
+                                  .arg(qRound(PixelsToTwipsY(at.y())))
+                                  .toLatin1();
+    fx->writeIni("[Settings]\n" + record + "\n");
+    frmMain *w = fx->open();
+    QVERIFY(w->FirstPaintDone());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    if (centred) {
+        QVERIFY2(qAbs(w->frameGeometry().center().x() - screen.center().x()) <= 2 &&
+                     qAbs(w->frameGeometry().center().y() - screen.center().y()) <= 2,
+                 qPrintable(QStringLiteral("the window is at %1,%2")
+                                .arg(w->frameGeometry().x())
+                                .arg(w->frameGeometry().y())));
+    } else {
+        QCOMPARE(w->frameGeometry().topLeft(), at);
+    }
+    QVERIFY(fx->readIni().contains(record));
 }
 
 void tst_MainOptions::notations_data()

@@ -8,8 +8,8 @@
 #include "palettes/PaletteGrid.h"
 #include "palettes/PalettePicture.h"
 #include "recent/RecentColorStore.h"
-#include "windowing/Display.h"
 #include "settings/Options.h"
+#include "windowing/Display.h"
 #include "windowutil/PackedColor.h"
 #include "windowutil/PictureBox.h"
 
@@ -97,20 +97,22 @@ void PickCell(QDialog *d, const PaletteGrid &grid, double column, double row, co
     d->findChild<QPushButton *>(QLatin1String(button))->click();
 }
 
-DisplayCaps SixteenBitDisplay(const QWidget *)
+// A palette display: its solid colours are the twenty static ones.
+DisplayCaps EightBitDisplay(const QWidget *)
 {
     DisplayCaps caps;
     caps.horzRes = 1024;
     caps.vertRes = 768;
-    caps.bitsPixel = 16;
+    caps.bitsPixel = 8;
     caps.planes = 1;
     caps.logPixelsX = caps.logPixelsY = 96;
     return caps;
 }
 
-// (255, 128, 0) and what a 16-bit display shows of it, (255, 130, 0).
-constexpr qint32 kOrange = 0x0080FF;
-constexpr qint32 kOrangeSolid = 0x0082FF;
+constexpr qint32 kOrange = 0x0080FF; // (255, 128, 0)
+// (255, 100, 0) and what an 8-bit display shows of it, pure red.
+constexpr qint32 kVermilion = 0x0064FF;
+constexpr qint32 kVermilionSolid = 0x0000FF;
 
 } // namespace
 
@@ -173,30 +175,30 @@ void tst_MainRecent::copyAdds_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<qint32>("added");
     QTest::newRow("selected swatch") << "picSelectedColor"
-                                     << "" << kOrange;
+                                     << "" << kVermilion;
     QTest::newRow("selected hex label") << "lblSelectedColorHex"
-                                        << "" << kOrange;
+                                        << "" << kVermilion;
     QTest::newRow("selected RGB label") << "lblSelectedColorRGB"
-                                        << "" << kOrange;
+                                        << "" << kVermilion;
     QTest::newRow("nearest swatch") << "picNearestSolidColor"
-                                    << "" << kOrangeSolid;
+                                    << "" << kVermilionSolid;
     QTest::newRow("nearest hex label") << "lblNearestSolidColorHex"
-                                       << "" << kOrangeSolid;
+                                       << "" << kVermilionSolid;
     QTest::newRow("nearest RGB label") << "lblNearestSolidColorRGB"
-                                       << "" << kOrangeSolid;
+                                       << "" << kVermilionSolid;
     QTest::newRow("Selected Color > Color Swatch") << ""
-                                                   << "mnuEditCopySelectedColorSwatch" << kOrange;
+                                                   << "mnuEditCopySelectedColorSwatch" << kVermilion;
     QTest::newRow("Selected Color > Hex Value") << ""
-                                                << "mnuEditCopySelectedColorHexValue" << kOrange;
+                                                << "mnuEditCopySelectedColorHexValue" << kVermilion;
     QTest::newRow("Selected Color > RGB Values") << ""
-                                                 << "mnuEditCopySelectedColorRGBValues" << kOrange;
+                                                 << "mnuEditCopySelectedColorRGBValues" << kVermilion;
     QTest::newRow("Nearest Solid Color > Color Swatch")
         << ""
-        << "mnuEditCopyNearestSolidColorSwatch" << kOrangeSolid;
+        << "mnuEditCopyNearestSolidColorSwatch" << kVermilionSolid;
     QTest::newRow("Nearest Solid Color > Hex Value") << ""
-                                                     << "mnuEditCopyNearestSolidHexValue" << kOrangeSolid;
+                                                     << "mnuEditCopyNearestSolidHexValue" << kVermilionSolid;
     QTest::newRow("Nearest Solid Color > RGB Values") << ""
-                                                      << "mnuEditCopyNearestSolidRGBColor" << kOrangeSolid;
+                                                      << "mnuEditCopyNearestSolidRGBColor" << kVermilionSolid;
 }
 
 void tst_MainRecent::copyAdds()
@@ -205,11 +207,11 @@ void tst_MainRecent::copyAdds()
     QFETCH(QString, item);
     QFETCH(qint32, added);
     // A display on which the nearest solid colour differs from the selected.
-    SetDisplayCapsSource(SixteenBitDisplay);
+    SetDisplayCapsSource(EightBitDisplay);
     frmMain *w = open();
     Find<QAction>(w, QStringLiteral("mnuOptionsHexNotationHTML"))->trigger();
     w->AddRecentColor(0xFF0000);
-    SetColor(w, 255, 128, 0);
+    SetColor(w, 255, 100, 0);
     QCOMPARE(stored(), QList<qint32>{0xFF0000}); // moving the bars added nothing
     auto copy = [&] {
         if (!control.isEmpty())
@@ -220,7 +222,8 @@ void tst_MainRecent::copyAdds()
     copy();
     QCOMPARE(stored(), QList<qint32>({added, 0xFF0000}));
     QCOMPARE(MenuColors(w), QList<qint32>({added, 0xFF0000}));
-    QCOMPARE(MenuTexts(w).first(), added == kOrange ? QStringLiteral("#FF8000") : QStringLiteral("#FF8200"));
+    QCOMPARE(MenuTexts(w).first(),
+             added == kVermilion ? QStringLiteral("#FF6400") : QStringLiteral("#FF0000"));
     // Copying it again changes nothing: no second entry.
     copy();
     QCOMPARE(stored(), QList<qint32>({added, 0xFF0000}));

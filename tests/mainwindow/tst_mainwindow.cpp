@@ -12,6 +12,9 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 using namespace tintora;
 using namespace tintora::test;
@@ -35,6 +38,7 @@ class tst_MainWindow : public MainWindowTest
     void barDoesNothingWhileNotReady();
     void sunkenBordersAroundScrollBars();
     void notationCommandsKeepOneCheck();
+    void notationItemsDrawCheckMarks();
     void menuTree_data();
     void menuTree();
     void nearestSolidOnSixteenBitDisplay();
@@ -302,6 +306,68 @@ void tst_MainWindow::notationCommandsKeepOneCheck()
     QCOMPARE(Find<QLineEdit>(w, "txtHex")->text(), QStringLiteral("FF8000"));
 }
 
+namespace
+{
+
+// Records how each menu item is drawn: its text, and whether it shows a check
+// mark, a radio dot or nothing.
+class MenuItemRecorder : public QProxyStyle
+{
+  public:
+    struct Item {
+        QStyleOptionMenuItem::CheckType checkType;
+        bool checked;
+    };
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_MenuItem)
+            if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
+                if (!item->text.isEmpty())
+                    drawn[item->text.section(QLatin1Char('\t'), 0, 0)] = {item->checkType, item->checked};
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QHash<QString, Item> drawn;
+};
+
+} // namespace
+
+// The chosen notation item carries a check mark, as the option items do, not
+// a radio dot; still exactly one of the three is chosen.
+void tst_MainWindow::notationItemsDrawCheckMarks()
+{
+    frmMain *w = fx->open();
+    QVERIFY(w->FirstPaintDone());
+    QMenu *options = Find<QMenu>(w, "mnuOptions");
+    QMenu *notation = Find<QMenu>(w, "mnuOptionsHexNotation");
+    QAction *html = Item(w, "mnuOptionsHexNotationHTML");
+    QAction *visualBasic = Item(w, "mnuOptionsHexNotationVisualBasic");
+    QAction *none = Item(w, "mnuOptionsHexNotationNone");
+    QAction *onTop = Item(w, "mnuOptionsAlwaysOnTop");
+    auto *recorder = new MenuItemRecorder;
+    recorder->setParent(w);
+    notation->setStyle(recorder);
+    options->setStyle(recorder);
+    for (QAction *chosen : {html, visualBasic, none}) {
+        chosen->trigger();
+        recorder->drawn.clear();
+        (void)notation->grab();
+        (void)options->grab();
+        for (QAction *a : {html, visualBasic, none, onTop}) {
+            QVERIFY2(recorder->drawn.contains(a->text()), qPrintable(a->text()));
+            const MenuItemRecorder::Item item = recorder->drawn.value(a->text());
+            QCOMPARE(item.checkType, QStyleOptionMenuItem::NonExclusive);
+            if (a != onTop)
+                QCOMPARE(item.checked, a == chosen);
+        }
+    }
+    // Checked by any route, one item still takes the mark from the others.
+    html->setChecked(true);
+    QVERIFY(!none->isChecked());
+    QVERIFY(!visualBasic->isChecked());
+    QCOMPARE(w->CurrentNotation(), HexNotation::HTML);
+}
+
 void tst_MainWindow::menuTree_data()
 {
     QTest::addColumn<QString>("name");
@@ -375,11 +441,15 @@ void tst_MainWindow::nearestSolidOnSixteenBitDisplay()
     Item(w, "mnuOptionsHexNotationHTML")->trigger();
     SetColor(w, 255, 128, 0);
     QCOMPARE(Find<PictureBox>(w, "picSelectedColor")->backColor(), QColor(255, 128, 0));
-    QCOMPARE(Find<PictureBox>(w, "picNearestSolidColor")->backColor(), QColor(255, 130, 0));
-    QCOMPARE(Find<ClickLabel>(w, "lblNearestSolidColorRGB")->text(), QStringLiteral("RGB = 255, 130, 0"));
-    QCOMPARE(Find<ClickLabel>(w, "lblNearestSolidColorHex")->text(), QStringLiteral("Hex  = #FF8200"));
-    QCOMPARE(NearestSolidColorHexText, QStringLiteral("#FF8200"));
+    // More than 256 colours: the nearest solid colour is the colour itself.
+    QCOMPARE(Find<PictureBox>(w, "picNearestSolidColor")->backColor(), QColor(255, 128, 0));
+    QCOMPARE(Find<ClickLabel>(w, "lblNearestSolidColorRGB")->text(), QStringLiteral("RGB = 255, 128, 0"));
+    QCOMPARE(Find<ClickLabel>(w, "lblNearestSolidColorHex")->text(), QStringLiteral("Hex  = #FF8000"));
+    QCOMPARE(NearestSolidColorHexText, QStringLiteral("#FF8000"));
     QCOMPARE(SelectedColorHexText, QStringLiteral("#FF8000"));
+    SetColor(w, 7, 7, 7);
+    QCOMPARE(Find<ClickLabel>(w, "lblNearestSolidColorRGB")->text(), QStringLiteral("RGB = 7, 7, 7"));
+    QCOMPARE(NearestSolidColorRGBText, QStringLiteral("7, 7, 7"));
 }
 
 void tst_MainWindow::failedRefreshIsReportedAndStopsBars()

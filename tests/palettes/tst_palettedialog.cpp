@@ -4,6 +4,7 @@
 #include "palettes/frmPalette48.h"
 #include "support/PaletteTestPrint.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -182,6 +183,10 @@ class tst_PaletteDialog : public QObject
     void selectThenOk();
     void enterWithoutChoiceDoesNothing_data();
     void enterWithoutChoiceDoesNothing();
+    void enterPressesFocusedCancel_data();
+    void enterPressesFocusedCancel();
+    void enterAfterCancelHadFocusPressesOk_data();
+    void enterAfterCancelHadFocusPressesOk();
     void rightPressClears_data();
     void rightPressClears();
     void middleButtonDoesNothing_data();
@@ -306,8 +311,7 @@ void tst_PaletteDialog::enterWithoutChoiceDoesNothing_data()
     QTest::addColumn<bool>("is48");
     QTest::addColumn<QString>("focus");
     QTest::newRow("48 focus on the picture") << true << QStringLiteral("picPalette");
-    QTest::newRow("48 focus on Cancel") << true << QStringLiteral("cmdCancel");
-    QTest::newRow("125 focus on Cancel") << false << QStringLiteral("cmdCancel");
+    QTest::newRow("125 focus on the picture") << false << QStringLiteral("picPalette");
 }
 
 void tst_PaletteDialog::enterWithoutChoiceDoesNothing()
@@ -323,6 +327,67 @@ void tst_PaletteDialog::enterWithoutChoiceDoesNothing()
     QCOMPARE(finished.count(), 0);
     QVERIFY(o->dialog->isVisible());
     QCOMPARE(o->owner.log, QStringList());
+}
+
+void tst_PaletteDialog::enterPressesFocusedCancel_data()
+{
+    QTest::addColumn<bool>("is48");
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<int>("key");
+    QTest::newRow("48, a cell ticked, Return") << true << true << int(Qt::Key_Return);
+    QTest::newRow("48, a cell ticked, keypad Enter") << true << true << int(Qt::Key_Enter);
+    QTest::newRow("48, nothing ticked") << true << false << int(Qt::Key_Return);
+    QTest::newRow("125, a cell ticked, Return") << false << true << int(Qt::Key_Return);
+    QTest::newRow("125, nothing ticked") << false << false << int(Qt::Key_Return);
+}
+
+// Enter presses the focused button: on Cancel it cancels, whether or not a
+// cell is ticked, and hands nothing back.
+void tst_PaletteDialog::enterPressesFocusedCancel()
+{
+    QFETCH(bool, is48);
+    QFETCH(bool, chosen);
+    QFETCH(int, key);
+    auto o = Open(is48);
+    QSignalSpy rejected(o->dialog.get(), &QDialog::rejected);
+    QSignalSpy accepted(o->dialog.get(), &QDialog::accepted);
+    o->dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(o->dialog.get()));
+    if (chosen)
+        Select(*o, 4, 1);
+    QCOMPARE(o->ok->isEnabled(), chosen);
+    o->cancel->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), o->cancel);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(accepted.count(), 0);
+    QCOMPARE(rejected.count(), 1);
+    QVERIFY(!o->dialog->isVisible());
+    QCOMPARE(o->owner.log, QStringList());
+    QCOMPARE(o->owner.texts(), (QStringList{"7", "8", "9"}));
+}
+
+void tst_PaletteDialog::enterAfterCancelHadFocusPressesOk_data()
+{
+    QTest::addColumn<bool>("is48");
+    QTest::newRow("48") << true;
+    QTest::newRow("125") << false;
+}
+
+// Once the focus has left Cancel, Enter is OK's again.
+void tst_PaletteDialog::enterAfterCancelHadFocusPressesOk()
+{
+    QFETCH(bool, is48);
+    auto o = Open(is48);
+    QSignalSpy accepted(o->dialog.get(), &QDialog::accepted);
+    o->dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(o->dialog.get()));
+    Select(*o, 4, 1);
+    o->cancel->setFocus(Qt::TabFocusReason);
+    o->pic->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), o->pic);
+    QTest::keyClick(o->pic, Qt::Key_Return);
+    QCOMPARE(accepted.count(), 1);
+    QCOMPARE(o->owner.log, HandBack(Table(is48).at(4, 1)));
 }
 
 void tst_PaletteDialog::rightPressClears_data()
@@ -347,10 +412,9 @@ void tst_PaletteDialog::rightPressClears()
     QCOMPARE(o->dialog->markedCell(), Cell());
     QVERIFY(!o->ok->isEnabled());
 
-    // Enter now does nothing, wherever the focus is.
+    // Enter now does nothing, with the focus on the picture or the dialog.
     QTest::keyClick(o->dialog.get(), Qt::Key_Return);
-    o->cancel->setFocus();
-    QTest::keyClick(o->cancel, Qt::Key_Return);
+    QTest::keyClick(o->pic, Qt::Key_Return);
     QCOMPARE(finished.count(), 0);
     QCOMPARE(o->owner.log, QStringList());
 

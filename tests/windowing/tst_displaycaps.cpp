@@ -30,6 +30,10 @@ class tst_DisplayCaps : public QObject
     void driverNameFallbackNamesThePlatform();
     void drmDriverModules();
     void drmDriverModulesWithoutCards();
+    void xftDpiFromResources_data();
+    void xftDpiFromResources();
+    void xsettingsDpi_data();
+    void xsettingsDpi();
 
   private:
     static void Link(const QString &target, const QString &link);
@@ -115,7 +119,8 @@ void tst_DisplayCaps::nearestColorFollowsTheDisplayDepth_data()
     QTest::newRow("true colour keeps it") << 24 << 0x0A0AC8 << 0x0A0AC8;
     QTest::newRow("16 colours: dark red goes to red") << 4 << 0x0A0AC8 << 0x0000FF;
     QTest::newRow("16 colours: white stays") << 4 << 0xFFFFFF << 0xFFFFFF;
-    QTest::newRow("5-6-5: green keeps one bit more") << 16 << 0x070707 << 0x000400;
+    QTest::newRow("16 bits keep it") << 16 << 0x070707 << 0x070707;
+    QTest::newRow("15 bits keep it") << 15 << 0x0A0AC8 << 0x0A0AC8;
 }
 
 void tst_DisplayCaps::nearestColorFollowsTheDisplayDepth()
@@ -231,6 +236,135 @@ void tst_DisplayCaps::drmDriverModulesWithoutCards()
     QVERIFY(root.isValid());
     QCOMPARE(DrmDriverModules(root.path()), QString());
     QCOMPARE(DrmDriverModules(root.filePath(QStringLiteral("missing"))), QString());
+}
+
+void tst_DisplayCaps::xftDpiFromResources_data()
+{
+    QTest::addColumn<QByteArray>("resources");
+    QTest::addColumn<double>("dpi"); // 0: none
+    QTest::newRow("as xrdb writes it")
+        << QByteArray("Xft.antialias:\t1\nXft.dpi:\t144\nXft.hinting:\t1\n") << 144.0;
+    QTest::newRow("a fraction") << QByteArray("Xft.dpi: 120.5\n") << 120.5;
+    QTest::newRow("last line without newline") << QByteArray("*.foreground: black\nXft.dpi:\t192") << 192.0;
+    QTest::newRow("none set") << QByteArray("Xft.antialias:\t1\n") << 0.0;
+    QTest::newRow("another program's dpi") << QByteArray("XTerm.dpi:\t200\n") << 0.0;
+    QTest::newRow("not a number") << QByteArray("Xft.dpi:\tlarge\n") << 0.0;
+    QTest::newRow("zero") << QByteArray("Xft.dpi:\t0\n") << 0.0;
+    QTest::newRow("empty") << QByteArray() << 0.0;
+}
+
+void tst_DisplayCaps::xftDpiFromResources()
+{
+    QFETCH(QByteArray, resources);
+    QFETCH(double, dpi);
+    const std::optional<double> got = XftDpiFromResources(resources);
+    QCOMPARE(got.value_or(0.0), dpi);
+}
+
+namespace
+{
+
+// An XSETTINGS property as a settings manager writes it.
+class XSettings
+{
+  public:
+    explicit XSettings(bool msbFirst) : msb_(msbFirst)
+    {
+        bytes_.append(char(msbFirst ? 1 : 0));
+        bytes_.append(3, '\0');
+        u32(7); // serial
+        countAt_ = bytes_.size();
+        u32(0);
+    }
+    XSettings &integer(const QByteArray &name, qint32 value)
+    {
+        head(0, name);
+        u32(quint32(value));
+        return *this;
+    }
+    XSettings &string(const QByteArray &name, const QByteArray &value)
+    {
+        head(1, name);
+        u32(quint32(value.size()));
+        bytes_.append(value);
+        pad();
+        return *this;
+    }
+    XSettings &color(const QByteArray &name)
+    {
+        head(2, name);
+        bytes_.append(8, '\x11');
+        return *this;
+    }
+    QByteArray bytes() const { return bytes_; }
+
+  private:
+    void head(char type, const QByteArray &name)
+    {
+        bytes_.append(type);
+        bytes_.append('\0');
+        u16(quint16(name.size()));
+        bytes_.append(name);
+        pad();
+        u32(1); // last change serial
+        ++count_;
+        QByteArray count;
+        for (int i = 0; i < 4; ++i)
+            count.append(char(msb_ ? (count_ >> (24 - 8 * i)) & 0xFF : (count_ >> (8 * i)) & 0xFF));
+        bytes_.replace(countAt_, 4, count);
+    }
+    void u16(quint16 v)
+    {
+        bytes_.append(char(msb_ ? v >> 8 : v & 0xFF));
+        bytes_.append(char(msb_ ? v & 0xFF : v >> 8));
+    }
+    void u32(quint32 v)
+    {
+        for (int i = 0; i < 4; ++i)
+            bytes_.append(char(msb_ ? (v >> (24 - 8 * i)) & 0xFF : (v >> (8 * i)) & 0xFF));
+    }
+    void pad()
+    {
+        while (bytes_.size() % 4)
+            bytes_.append('\0');
+    }
+    bool msb_;
+    QByteArray bytes_;
+    qsizetype countAt_ = 0;
+    quint32 count_ = 0;
+};
+
+} // namespace
+
+void tst_DisplayCaps::xsettingsDpi_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<double>("dpi"); // 0: none
+    QTest::newRow("least significant byte first, after other settings")
+        << XSettings(false)
+               .string("Net/ThemeName", "Adwaita")
+               .color("Gtk/Color")
+               .integer("Xft/Antialias", 1)
+               .integer("Xft/DPI", 144 * 1024)
+               .bytes()
+        << 144.0;
+    QTest::newRow("most significant byte first")
+        << XSettings(true).integer("Gtk/CursorThemeSize", 24).integer("Xft/DPI", 98304).bytes() << 96.0;
+    QTest::newRow("a fraction") << XSettings(false).integer("Xft/DPI", 123392).bytes() << 120.5;
+    QTest::newRow("no DPI") << XSettings(false).integer("Xft/Antialias", 1).bytes() << 0.0;
+    QTest::newRow("unset (-1)") << XSettings(false).integer("Xft/DPI", -1).bytes() << 0.0;
+    QTest::newRow("the name as a string") << XSettings(false).string("Xft/DPI", "144").bytes() << 0.0;
+    QByteArray cut = XSettings(false).string("Net/ThemeName", "Adwaita").integer("Xft/DPI", 147456).bytes();
+    cut.chop(6);
+    QTest::newRow("cut short") << cut << 0.0;
+    QTest::newRow("empty") << QByteArray() << 0.0;
+}
+
+void tst_DisplayCaps::xsettingsDpi()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(double, dpi);
+    QCOMPARE(XSettingsDpi(settings).value_or(0.0), dpi);
 }
 
 QTEST_MAIN(tst_DisplayCaps)

@@ -3,3 +3,4 @@ tintora_add_test(NAME tst_frms LABEL widgets SOURCES ${CMAKE_CURRENT_LIST_DIR}/t
 tintora_add_test(NAME tst_fixedtooldialog LABEL widgets SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_fixedtooldialog.cpp
   LIBS tintora_dialogs tintora_palettes
   SCALE 2)
+tintora_add_test(NAME tst_steadystyle LABEL widgets SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_steadystyle.cpp LIBS tintora_windowutil)
