@@ -8,6 +8,7 @@
 #include "dialogs/frmPropertiesDisplay.h"
 #include "palettes/frmPalette125.h"
 #include "palettes/frmPalette48.h"
+#include "windowing/WindowManager.h"
 #include "windowutil/FRMS.h"
 #include "windowutil/PackedColor.h"
 #include "windowutil/PictureBox.h"
@@ -190,6 +191,7 @@ void frmMain::RunModal(QDialog &dialog)
         FormFloatOnDesktop(this, false);
     RegisterLoadedForm(&dialog);
     dialog.exec();
+    SettleDisplayConnection();
     if (mnuOptionsAlwaysOnTop->isChecked())
         FormFloatOnDesktop(this, true);
 }

@@ -25,6 +25,13 @@ QMargins FrameMargins(QWidget *window);
 // the client area, so there the frame's estimated margins are added.
 void PlaceFrame(QWidget *window, const QPoint &frameTopLeft);
 
+// Lets the X library catch up with the connection it shares with Qt. It keeps
+// a record of each request that Qt sends through it until it reads a reply
+// itself, which it never does on its own while Qt reads everything through
+// xcb: every window made and destroyed (a dialog at each opening) left some
+// hundred bytes behind. One round trip to the server.
+void SettleDisplayConnection();
+
 // Brings a window of ours to the front: restored if minimised, raised and
 // given the focus, asking the window manager as a pager would so that focus
 // stealing prevention lets it through.
