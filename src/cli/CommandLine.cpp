@@ -78,10 +78,12 @@ bool IsValueOption(const QString &name)
 // The option `name` as it was written: "-style" for "style".
 QString AsWritten(const QStringList &arguments, const QString &name)
 {
-    for (const QString &argument : OptionArguments(arguments))
-        if (OptionName(argument) == name)
-            return argument.left(argument.indexOf(QLatin1Char('=')) < 0 ? argument.size()
-                                                                        : argument.indexOf(QLatin1Char('=')));
+    for (const QString &argument : OptionArguments(arguments)) {
+        if (OptionName(argument) != name)
+            continue;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        return equals < 0 ? argument : argument.left(equals);
+    }
     return QStringLiteral("-") + name;
 }
 

@@ -417,6 +417,8 @@ void SingleInstance::serve(Peer *peer, const InstanceRequest &request)
     // takes: out of the peers, so that neither age nor a flood drops it.
     const auto it =
         std::find_if(peers_.begin(), peers_.end(), [peer](const auto &entry) { return entry.get() == peer; });
+    if (it == peers_.end())
+        return;
     picker_ = std::move(*it);
     peers_.erase(it);
     if (peers_.empty() && sweeper_)
