@@ -21,6 +21,12 @@ void AppExit()
     QCoreApplication::exit(0);
 }
 
+QString ProgramSettingsFile()
+{
+    const QFileInfo exe(ExecutablePath());
+    return ComputeIniFilePath(exe.absolutePath(), exe.completeBaseName());
+}
+
 frmMain *Main(const std::function<frmMain *()> &createMainWindow)
 {
     frmMain *window = nullptr;
@@ -29,8 +35,7 @@ frmMain *Main(const std::function<frmMain *()> &createMainWindow)
         // before it has one.
         if (FormPreviousInstance(nullptr, true))
             return;
-        const QFileInfo exe(ExecutablePath());
-        IniFilePath = ComputeIniFilePath(exe.absolutePath(), exe.completeBaseName());
+        IniFilePath = ProgramSettingsFile();
         // What an earlier run, killed while it saved, left beside the file.
         IniRemoveStaleTemporaries(IniFilePath);
         window = createMainWindow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 namespace tintora
@@ -12,6 +13,10 @@ class frmMain;
 // instance never makes its main window, so it neither loads nor unloads
 // settings. Returns the window shown, or null when the program is to end.
 frmMain *Main(const std::function<frmMain *()> &createMainWindow);
+
+// Where this program's settings file lies, as `Main` fixes it: beside the
+// executable and named after it, or in the user's configuration folder.
+QString ProgramSettingsFile();
 
 // The one way out: closes every other loaded window, then ends the program.
 void AppExit();

@@ -1,5 +1,7 @@
 #include "app/AppMain.h"
+#include "app/CommandLineRequests.h"
 #include "app/TintoraApplication.h"
+#include "cli/CommandLine.h"
 #include "mainwindow/frmMain.h"
 #include "os/SingleInstance.h"
 #include "os/TerminationSignals.h"
@@ -16,6 +18,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+#include <QTimer>
 #include <QtGlobal>
 #include <cstdio>
 #include <functional>
@@ -45,12 +49,25 @@ class BeforeClose : public QObject
     std::function<void()> action_;
 };
 
-// The program with its window, on the platform and display checked before:
-// one instance per user and display.
-int RunWindowed(int argc, char **argv, const QString &display)
+void Print(std::FILE *stream, const QString &text)
 {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// The program with its window, on the platform and display checked before:
+// one instance per user and display. The application object gets the
+// program's name alone: the command line is ours, read before, and Qt's own
+// options are not taken from it.
+int RunWindowed(char *programPath, const QString &program, const QString &display,
+                const tintora::CommandLine &line)
+{
+    int appArgc = 1;
+    char fallback[] = "tintora";
+    char *appArgv[] = {programPath ? programPath : fallback, nullptr};
     tintora::SetAppInstanceKey(QStringLiteral("tintora-") + display);
-    tintora::TintoraApplication app(argc, argv);
+    tintora::TintoraApplication app(appArgc, appArgv);
     tintora::SteadyStyle::Install();
     tintora::InstallFontSubstitutes();
     tintora::InstallMessageBoxPresenter();
@@ -59,16 +76,30 @@ int RunWindowed(int argc, char **argv, const QString &display)
     QGuiApplication::setWindowIcon(tintora::AppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tintora.Tintora"));
 
+    // What to ask of an instance already running: the colour or the pick of
+    // this command line, or just to come to the front.
+    tintora::SetAppInstanceRequest(tintora::InstanceRequestFor(line));
     std::unique_ptr<tintora::frmMain> owner;
     tintora::frmMain::SetExitHandler(tintora::AppExit);
     tintora::frmMain *const window = tintora::Main([&owner] {
         owner = std::make_unique<tintora::frmMain>();
         return owner.get();
     });
-    if (!window)
-        return 0;
-    QObject::connect(&tintora::AppInstance(), &tintora::SingleInstance::activationRequested, window,
-                     [window] { tintora::BringToFront(window); });
+    if (!window) {
+        const tintora::CommandOutput output =
+            tintora::SecondStartOutput(program, tintora::AppInstanceExchanged());
+        Print(stdout, output.out);
+        Print(stderr, output.err);
+        return output.status;
+    }
+    tintora::ServeInstanceRequests(tintora::AppInstance(), *window);
+    if (line.color)
+        window->SelectColor(*line.color);
+    if (line.mode == tintora::CommandLine::Mode::Pick) {
+        // Once the window has appeared, so that the still image shows it.
+        const tintora::ColorFormat *format = line.format;
+        QTimer::singleShot(0, window, [window, format] { tintora::StartCommandLinePick(*window, format); });
+    }
     // Whatever descriptors peers took, and the one kept in reserve, are the
     // save's; a start from here on finds no instance and runs on its own.
     new BeforeClose(window, [] { tintora::AppInstance().stopServing(); });
@@ -82,21 +113,43 @@ int RunWindowed(int argc, char **argv, const QString &display)
 
 int main(int argc, char **argv)
 {
+    QString program = argc > 0 && argv[0] ? QFileInfo(QFile::decodeName(argv[0])).fileName() : QString();
+    if (program.isEmpty())
+        program = QStringLiteral("tintora");
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const tintora::CommandLine line = tintora::ParseCommandLine(arguments);
+    if (!line.error.isEmpty()) {
+        Print(stderr, program + QStringLiteral(": ") + line.error + QLatin1Char('\n'));
+        return tintora::kUsageErrorStatus;
+    }
+    for (const QString &note : line.notes)
+        Print(stderr, program + QStringLiteral(": ") + note + QLatin1Char('\n'));
+
     // Modes that answer on the command line and show no window come first,
     // each returning here before anything asks for a display: they must
     // work where there is none.
+    if (!tintora::NeedsWindow(line.mode)) {
+        const tintora::CommandOutput output = tintora::RunWindowless(
+            line, program,
+            line.mode == tintora::CommandLine::Mode::Recent ? tintora::ProgramSettingsFile() : QString());
+        Print(stdout, output.out);
+        Print(stderr, output.err);
+        return output.status;
+    }
 
     // Qt aborts when it cannot open its display; say plainly what is missing.
+    // The platform comes from QT_QPA_PLATFORM and the display from DISPLAY:
+    // the command line names neither.
     const tintora::WindowingChoice windowing =
-        tintora::ChooseWindowing(tintora::WindowingRequestFrom(argc, argv));
+        tintora::ChooseWindowing(tintora::WindowingRequestFrom(argc > 0 ? 1 : 0, argv));
     if (!windowing.problem.isEmpty()) {
-        const QString program = argc > 0 ? QFileInfo(QFile::decodeName(argv[0])).fileName() : QString();
-        std::fprintf(stderr, "%s: %s\n", qPrintable(program.isEmpty() ? QStringLiteral("tintora") : program),
-                     qPrintable(windowing.problem));
+        Print(stderr, program + QStringLiteral(": ") + windowing.problem + QLatin1Char('\n'));
         return 1;
     }
     if (!windowing.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", windowing.platform);
     tintora::KeepScaleFactorsDrawable();
-    return RunWindowed(argc, argv, windowing.identity);
+    return RunWindowed(argc > 0 ? argv[0] : nullptr, program, windowing.identity, line);
 }

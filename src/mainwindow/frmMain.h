@@ -74,6 +74,11 @@ class frmMain : public QMainWindow
     // Whether the first paint has run the first refresh.
     bool FirstPaintDone() const { return firstPaintDone_; }
 
+    // Selects a colour (0x00BBGGRR) as a palette hands one over: the number
+    // boxes written red first, each running its change handling. What a
+    // colour from the command line does.
+    void SelectColor(qint32 color);
+
     // Where a colour the user took on purpose came from.
     enum class ColorSource { HexBox, Paste, Inspector };
 

@@ -25,8 +25,6 @@ namespace tintora
 namespace
 {
 
-constexpr char kActivate[] = "activate\n";
-constexpr char kDone[] = "ok\n";
 // A peer that connects and says nothing is dropped after this long.
 constexpr int kPeerTimeoutMs = 2000;
 // Another start deciding holds the lock for a few milliseconds at most.
@@ -75,12 +73,13 @@ class SocketAddress
     bool valid_ = false;
 };
 
-// Waits until `fd` is ready for `events` or the deadline passes.
+// Waits until `fd` is ready for `events` or the deadline passes; with a
+// negative timeout, for as long as it takes.
 bool WaitFor(int fd, short events, const QElapsedTimer &clock, int timeoutMs)
 {
     for (;;) {
-        const qint64 left = timeoutMs - clock.elapsed();
-        if (left <= 0)
+        const qint64 left = timeoutMs < 0 ? -1 : timeoutMs - clock.elapsed();
+        if (timeoutMs >= 0 && left <= 0)
             return false;
         pollfd p{fd, events, 0};
         const int n = ::poll(&p, 1, int(left));
@@ -154,6 +153,24 @@ class DecisionLock
 int OpenSpare()
 {
     return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
+
+// Whether the peer runs as this process's user. The socket's folder and mode
+// keep others out already; this holds where they do not (root, a folder
+// given by hand).
+bool PeerIsThisUser(int fd)
+{
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
+           size == sizeof credentials && credentials.uid == ::geteuid();
+}
+
+// Sends a whole short line to a peer that may have gone: no SIGPIPE, no wait.
+void SendLine(int fd, const QByteArray &line)
+{
+    [[maybe_unused]] const ssize_t w =
+        ::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
 } // namespace
@@ -258,6 +275,8 @@ bool SingleInstance::listen()
 
 void SingleInstance::stopServing()
 {
+    // A start still waiting for its pick sees the connection end.
+    dropPicker();
     while (!peers_.empty())
         dropPeer(peers_.front().get());
     if (listener_ >= 0) {
@@ -322,6 +341,10 @@ bool SingleInstance::makeRoom()
 
 void SingleInstance::addPeer(int fd)
 {
+    if (!PeerIsThisUser(fd)) {
+        ::close(fd);
+        return;
+    }
     if (int(peers_.size()) >= kMaxPeers) {
         // Whoever has spoken meanwhile is served first; then the oldest
         // peer that is still silent goes.
@@ -343,23 +366,98 @@ void SingleInstance::addPeer(int fd)
 
 void SingleInstance::readPeer(Peer *peer)
 {
-    char buffer[64];
-    const ssize_t n = ::recv(peer->fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    // Never more than one byte beyond the longest request: that byte tells
+    // an oversized one.
+    char buffer[kMaxInstanceRequestBytes + 1];
+    const qsizetype room = qsizetype(sizeof buffer) - peer->request.size();
+    const ssize_t n = room > 0 ? ::recv(peer->fd, buffer, size_t(room), MSG_DONTWAIT) : 0;
     if (n > 0)
         peer->request.append(buffer, qsizetype(n));
-    if (peer->request.startsWith(kActivate)) {
-        // A peer that has gone meanwhile is no concern of ours: no SIGPIPE.
-        [[maybe_unused]] const ssize_t w =
-            ::send(peer->fd, kDone, sizeof kDone - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-        dropPeer(peer);
-        // From the event loop: the window's answer must not run inside a
-        // round of accepting and dropping peers.
-        QMetaObject::invokeMethod(this, &SingleInstance::activationRequested, Qt::QueuedConnection);
+    const qsizetype end = peer->request.indexOf('\n');
+    if (end >= 0) {
+        const std::optional<InstanceRequest> request = DecodeInstanceRequest(peer->request.left(end));
+        if (request)
+            serve(peer, *request);
+        else
+            dropPeer(peer);
         return;
     }
     if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) ||
-        peer->request.size() > 64)
+        peer->request.size() >= kMaxInstanceRequestBytes)
         dropPeer(peer);
+}
+
+void SingleInstance::serve(Peer *peer, const InstanceRequest &request)
+{
+    // Signals leave from the event loop: the window's answer must not run
+    // inside a round of accepting and dropping peers.
+    switch (request.kind) {
+    case InstanceRequest::Kind::Activate:
+        SendLine(peer->fd, EncodeInstanceAnswer({InstanceAnswer::Kind::Ok, 0, {}}));
+        dropPeer(peer);
+        QMetaObject::invokeMethod(this, &SingleInstance::activationRequested, Qt::QueuedConnection);
+        return;
+    case InstanceRequest::Kind::Color: {
+        SendLine(peer->fd, EncodeInstanceAnswer({InstanceAnswer::Kind::Ok, 0, {}}));
+        dropPeer(peer);
+        const qint32 color = request.color;
+        QMetaObject::invokeMethod(
+            this, [this, color] { emit colorRequested(color); }, Qt::QueuedConnection);
+        return;
+    }
+    case InstanceRequest::Kind::Pick:
+        break;
+    }
+    if (picker_) {
+        SendLine(peer->fd, EncodeInstanceAnswer({InstanceAnswer::Kind::Busy, 0, {}}));
+        dropPeer(peer);
+        return;
+    }
+    // The asking start waits for the pick's end, however long the user
+    // takes: out of the peers, so that neither age nor a flood drops it.
+    const auto it =
+        std::find_if(peers_.begin(), peers_.end(), [peer](const auto &entry) { return entry.get() == peer; });
+    if (it == peers_.end())
+        return;
+    picker_ = std::move(*it);
+    peers_.erase(it);
+    if (peers_.empty() && sweeper_)
+        sweeper_->stop();
+    watchPicker();
+    const QString format = request.format;
+    QMetaObject::invokeMethod(
+        this, [this, format] { emit pickRequested(format); }, Qt::QueuedConnection);
+}
+
+void SingleInstance::watchPicker()
+{
+    // Its notifier, now free of the request, tells when the asker hangs up.
+    picker_->notifier->disconnect(this);
+    connect(picker_->notifier, &QSocketNotifier::activated, this, [this] {
+        char byte[16];
+        const ssize_t n = ::recv(picker_->fd, byte, sizeof byte, MSG_DONTWAIT);
+        // Anything it says now is beyond its one request.
+        if (n >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+            dropPicker();
+    });
+}
+
+void SingleInstance::answerPick(const InstanceAnswer &answer)
+{
+    if (!picker_)
+        return;
+    SendLine(picker_->fd, EncodeInstanceAnswer(answer));
+    dropPicker();
+}
+
+void SingleInstance::dropPicker()
+{
+    if (!picker_)
+        return;
+    picker_->notifier->setEnabled(false);
+    picker_->notifier->deleteLater();
+    ::close(picker_->fd);
+    picker_.reset();
 }
 
 void SingleInstance::dropPeer(Peer *peer)
@@ -392,27 +490,48 @@ void SingleInstance::dropSilentPeers()
 
 bool SingleInstance::askPrimaryToActivate(int timeoutMs)
 {
+    const std::optional<InstanceAnswer> answer =
+        askPrimary(InstanceRequest::activate(), timeoutMs, timeoutMs);
+    return answer && answer->kind == InstanceAnswer::Kind::Ok;
+}
+
+std::optional<InstanceAnswer> SingleInstance::askPrimary(const InstanceRequest &request, int timeoutMs,
+                                                         int answerTimeoutMs)
+{
+    const QByteArray line = EncodeInstanceRequest(request);
+    if (line.isEmpty())
+        return std::nullopt;
     QElapsedTimer clock;
     clock.start();
     const SocketAddress address(folder_, key_ + QStringLiteral(".socket"));
     const int fd = ConnectTo(address, clock, timeoutMs);
     if (fd < 0)
-        return false;
-    bool answered = false;
+        return std::nullopt;
+    std::optional<InstanceAnswer> answer;
     if (WaitFor(fd, POLLOUT, clock, timeoutMs) &&
-        ::send(fd, kActivate, sizeof kActivate - 1, MSG_NOSIGNAL) == ssize_t(sizeof kActivate - 1)) {
+        ::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL) == ssize_t(line.size())) {
+        QElapsedTimer answerClock;
+        answerClock.start();
+        const int answerMs =
+            answerTimeoutMs < 0 ? -1 : int(std::max<qint64>(0, answerTimeoutMs - clock.elapsed()));
         QByteArray reply;
-        while (reply.size() < qsizetype(sizeof kDone - 1) && WaitFor(fd, POLLIN, clock, timeoutMs)) {
-            char buffer[16];
-            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        while (!reply.contains('\n') && reply.size() < kMaxInstanceAnswerBytes &&
+               WaitFor(fd, POLLIN, answerClock, answerMs)) {
+            char buffer[kMaxInstanceAnswerBytes];
+            const ssize_t n =
+                ::recv(fd, buffer, size_t(kMaxInstanceAnswerBytes - reply.size()), MSG_DONTWAIT);
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+                continue;
             if (n <= 0)
                 break;
             reply.append(buffer, qsizetype(n));
         }
-        answered = reply.startsWith(kDone);
+        const qsizetype end = reply.indexOf('\n');
+        if (end >= 0)
+            answer = DecodeInstanceAnswer(reply.left(end));
     }
     ::close(fd);
-    return answered;
+    return answer;
 }
 
 } // namespace tintora

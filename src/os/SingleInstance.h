@@ -1,8 +1,11 @@
 #pragma once
 
+#include "os/InstanceRequest.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <sys/types.h>
 #include <vector>
 
@@ -14,8 +17,10 @@ namespace tintora
 
 // One running instance per key (the program and its display). The first
 // start listens on a Unix socket in a folder only this user can enter; a
-// later start finds the socket answering, asks the running instance through
-// it to come to the front, and ends. The socket decides: whatever a lock file
+// later start finds the socket answering, sends the running instance its
+// request through it (to come to the front, to select a colour, to pick one;
+// see InstanceRequest.h), and ends. Peers of another user are turned away
+// even where the folder lets them in. The socket decides: whatever a lock file
 // or a process id says, a socket that refuses connections has no instance
 // behind it, and the start takes over. A lock file held with flock() only
 // keeps two starts from deciding at the same moment.
@@ -41,6 +46,18 @@ class SingleInstance : public QObject
     // at most `timeoutMs` for its answer. True when it answered.
     bool askPrimaryToActivate(int timeoutMs);
 
+    // Sends the running instance `request`, taking at most `timeoutMs` to
+    // reach it, and waits for its answer at most `answerTimeoutMs`; with a
+    // negative one, for as long as the instance lives (a pick waits for the
+    // user). Nothing when no instance took the request or it ended first.
+    std::optional<InstanceAnswer> askPrimary(const InstanceRequest &request, int timeoutMs,
+                                             int answerTimeoutMs);
+
+    // Ends the pick a peer asked for with its answer. The peer waits for it
+    // however long the pick takes, and is no longer counted among the peers.
+    void answerPick(const InstanceAnswer &answer);
+    bool pickPending() const { return picker_ != nullptr; }
+
     // Ends serving: drops every peer, closes and removes the socket and gives
     // back the descriptor kept in reserve, so that the exit has descriptors
     // to save the settings with, whatever the peers took.
@@ -52,6 +69,11 @@ class SingleInstance : public QObject
 
   signals:
     void activationRequested();
+    // A later start's colour (0x00BBGGRR): to the front, and select it.
+    void colorRequested(qint32 color);
+    // A later start asks for a pick, copied in `format` (empty: the hex
+    // copy text); answerPick tells it how the pick ended.
+    void pickRequested(const QString &format);
 
   private:
     struct Peer;
@@ -61,6 +83,9 @@ class SingleInstance : public QObject
     bool makeRoom();
     void addPeer(int fd);
     void readPeer(Peer *peer);
+    void serve(Peer *peer, const InstanceRequest &request);
+    void watchPicker();
+    void dropPicker();
     void dropPeer(Peer *peer);
     void dropOldestPeer();
     void dropSilentPeers();
@@ -75,6 +100,7 @@ class SingleInstance : public QObject
     QTimer *sweeper_ = nullptr;
     QTimer *resume_ = nullptr;
     std::vector<std::unique_ptr<Peer>> peers_; // oldest first
+    std::unique_ptr<Peer> picker_;             // waits for its pick to end
 };
 
 } // namespace tintora

@@ -32,4 +32,15 @@ void SetAppInstanceKey(const QString &key)
     Key() = key;
 }
 
+AppInstanceExchange &AppInstanceExchanged()
+{
+    static AppInstanceExchange exchange;
+    return exchange;
+}
+
+void SetAppInstanceRequest(const InstanceRequest &request)
+{
+    AppInstanceExchanged().request = request;
+}
+
 } // namespace tintora

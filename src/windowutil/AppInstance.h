@@ -1,5 +1,9 @@
 #pragma once
 
+#include "os/InstanceRequest.h"
+
+#include <optional>
+
 class QString;
 
 namespace tintora
@@ -14,5 +18,15 @@ SingleInstance &AppInstance();
 
 // Names the instance, e.g. after the display it shows on; before first use.
 void SetAppInstanceKey(const QString &key);
+
+// What this start asks of an instance already running, should there be one
+// (to come to the front unless set), and what that instance answered.
+struct AppInstanceExchange {
+    InstanceRequest request;
+    bool asked = false;                   // another instance ran and was asked
+    std::optional<InstanceAnswer> answer; // nothing when it did not answer
+};
+AppInstanceExchange &AppInstanceExchanged();
+void SetAppInstanceRequest(const InstanceRequest &request);
 
 } // namespace tintora

@@ -142,8 +142,13 @@ bool FormPreviousInstance(QWidget *window, bool activate)
         if (window)
             window->setWindowTitle(QStringLiteral("...duplicate"));
         // A running instance that does not answer in time is left alone: a
-        // report box here would keep this instance from ending.
-        if (!instance.askPrimaryToActivate(1500))
+        // report box here would keep this instance from ending. A pick is
+        // waited for as long as the user takes, or the instance lives.
+        AppInstanceExchange &exchange = AppInstanceExchanged();
+        const bool pick = exchange.request.kind == InstanceRequest::Kind::Pick;
+        exchange.asked = true;
+        exchange.answer = instance.askPrimary(exchange.request, 1500, pick ? -1 : 1500);
+        if (!exchange.answer && exchange.request.kind == InstanceRequest::Kind::Activate)
             qWarning("%s: the running instance did not answer", qPrintable(saved));
     });
     return result;

@@ -1,6 +1,9 @@
 // Hostile neighbours of a running instance, for the end-to-end tests:
 //
 //   instance_peer hangup <socket>             sends the request and hangs up at once
+//   instance_peer send <socket> <bytes>       sends the bytes, then prints what comes back
+//                                             until the instance closes ("closed" when
+//                                             nothing did); status 3 when it stays open 5 s
 //   instance_peer flood <socket> <n> <ms>     opens n connections that never speak,
 //                                             holds them for ms, prints how many connected
 //   instance_peer signals <pid> <signal> <ms> sends the signal as fast as it can for ms
@@ -76,6 +79,45 @@ int Hangup(const char *path)
     return 0;
 }
 
+int Send(const char *path, const std::string &bytes)
+{
+    const int fd = Connect(Address(path), 2000);
+    if (fd < 0) {
+        std::perror("instance_peer: connect");
+        return 1;
+    }
+    // The instance may hang up before it has read everything: that is an
+    // answer too.
+    for (size_t sent = 0; sent < bytes.size();) {
+        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            break;
+        sent += size_t(n);
+    }
+    std::string reply;
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd p{fd, POLLIN, 0};
+        if (left <= 0 || ::poll(&p, 1, int(left)) <= 0) {
+            std::printf("%s\n", reply.empty() ? "open" : reply.c_str());
+            return 3;
+        }
+        char buffer[512];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            break;
+        reply.append(buffer, size_t(n));
+    }
+    ::close(fd);
+    if (reply.empty())
+        std::printf("closed\n");
+    else
+        std::fwrite(reply.data(), 1, reply.size(), stdout);
+    return 0;
+}
+
 int Flood(const char *path, int count, int holdMs)
 {
     rlimit limit{};
@@ -140,11 +182,14 @@ int main(int argc, char **argv)
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "hangup" && argc == 3)
         return Hangup(argv[2]);
+    if (mode == "send" && argc == 4)
+        return Send(argv[2], argv[3]);
     if (mode == "flood" && argc == 5)
         return Flood(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     if (mode == "signals" && argc == 5)
         return Signals(pid_t(std::atoi(argv[2])), std::atoi(argv[3]), std::atoi(argv[4]));
-    std::fprintf(stderr, "usage: instance_peer hangup <socket> | flood <socket> <n> <ms> | "
-                         "signals <pid> <signal> <ms>\n");
+    std::fprintf(stderr,
+                 "usage: instance_peer hangup <socket> | send <socket> <bytes> | flood <socket> <n> <ms> | "
+                 "signals <pid> <signal> <ms>\n");
     return 2;
 }

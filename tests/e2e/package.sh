@@ -142,7 +142,7 @@ bash -n "$completion" || e2e_fail "the completion script is no valid bash"
 mapfile -t options < <(bash -c '. "$1" && COMP_WORDS=(tintora --) COMP_CWORD=1 && _tintora tintora -- tintora &&
     printf "%s\n" "${COMPREPLY[@]}"' _ "$completion")
 ((${#options[@]} >= 4)) || e2e_fail "the completion offers too few options: ${options[*]}"
-for option in --print --list-formats --help --version; do
+for option in --print --list-formats --contrast --nearest --pick --format --recent --help --version; do
     grep -qxF -- "$option" <<<"$(printf '%s\n' "${options[@]}")" || e2e_fail "the completion does not offer $option"
 done
 # Every option it offers has its paragraph in OPTIONS and an example.
@@ -150,11 +150,16 @@ for option in "${options[@]}"; do
     grep -qE -- "^ {7}$option( |$)" <<<"$(man_section OPTIONS)" || e2e_fail "OPTIONS does not document $option"
     grep -qE -- "^ {7}tintora .*$option( |$)" <<<"$(man_section EXAMPLES)" || e2e_fail "EXAMPLES has none of $option"
 done
-# Format names come from the program at completion time: a stand-in program
-# lists formats as --list-formats does, name first.
+# Format and set names come from the program at completion time: a stand-in
+# program lists formats as --list-formats does, name first, and the sets as
+# --help does, on the line below their heading.
 lister=$E2E_TMP/lister
 cat >"$lister" <<'EOF'
 #!/bin/sh
+if [ "$1" = --help ]; then
+    printf 'Usage: tintora [COLOUR]\n\nColour sets for --nearest:\n  css, xterm, rgb565.\n\nExit status: 0\n'
+    exit 0
+fi
 [ "$1" = --list-formats ] || exit 2
 printf 'html      #3A7BD5\nvb        &HD57B3A\n\ncss-hex   #3a7bd5\ncss-rgb   rgb(58 123 213)\n'
 EOF
@@ -171,6 +176,10 @@ e2e_assert_eq "css-hex css-rgb html vb " "$(complete_words "$lister" --print '')
 e2e_assert_eq "html " "$(complete_words "$lister" --print = h)" "completing '--print=h'"
 e2e_assert_eq "--help " "$(complete_words "$lister" --h)" "completing '--h'"
 e2e_assert_eq " " "$(complete_words "$lister" --print html '')" "completing a colour after '--print html'"
+e2e_assert_eq "css-hex css-rgb " "$(complete_words "$lister" --pick --format css)" "completing '--pick --format css'"
+e2e_assert_eq "css rgb565 xterm " "$(complete_words "$lister" --nearest '')" "completing '--nearest '"
+e2e_assert_eq "rgb565 " "$(complete_words "$lister" --nearest = r)" "completing '--nearest=r'"
+e2e_assert_eq "--pick --print " "$(complete_words "$lister" --p)" "completing '--p'"
 registered=$(bash -c '. "$1" && complete -p tintora' _ "$completion") || e2e_fail "the completion registers nothing for tintora"
 [[ $registered == *"-F _tintora"* ]] || e2e_fail "tintora completes through '$registered'"
 

@@ -63,12 +63,16 @@ int main(int argc, char **argv)
         xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
         xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
         std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        // Disconnected, so that a leak check at exit has nothing to report
+        // (and no reason to end before the answer is out).
+        xcb_disconnect(c);
         std::printf("%s\n", pointer && keyboard ? "free" : "held");
         return pointer && keyboard ? 0 : 1;
     }
     if (std::strcmp(argv[1], "cursor") == 0) {
         std::free(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 4, 0), nullptr));
         auto *r = xcb_xfixes_get_cursor_image_reply(c, xcb_xfixes_get_cursor_image(c), nullptr);
+        xcb_disconnect(c);
         if (!r)
             return 1;
         std::printf("%u\n", unsigned(r->cursor_serial));

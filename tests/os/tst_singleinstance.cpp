@@ -1,8 +1,10 @@
 // The single-instance guard: one primary per folder and key, a stale lock
-// or socket taken over, a request that is answered or times out, peers that
-// hang up or flood, and the private folder it all lives in.
+// or socket taken over, a request that is answered or times out, a colour
+// and a pick asked for, peers that hang up, flood, send junk or belong to
+// another user, and the private folder it all lives in.
 #include "os/RuntimeFolder.h"
 #include "os/SingleInstance.h"
+#include "support/Unprivileged.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <atomic>
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
@@ -43,6 +46,37 @@ bool AskFromAnotherThread(const QString &folder)
         qFatal("the asking thread did not finish");
     return answered;
 }
+
+// A later start asking on a thread of its own, for as long as it takes;
+// finished() once the answer (or none) is in.
+class Asker
+{
+  public:
+    Asker(const QString &folder, const InstanceRequest &request, int answerTimeoutMs = -1)
+    {
+        thread_.reset(QThread::create([this, folder, request, answerTimeoutMs] {
+            SingleInstance later(QStringLiteral("t"), folder);
+            answer_ = later.askPrimary(request, 2000, answerTimeoutMs);
+            done_ = true;
+        }));
+        thread_->start();
+    }
+    ~Asker() { thread_->wait(); }
+    bool finished() const { return done_; }
+    // Waits while the event loop turns; fails the test when it never ends.
+    std::optional<InstanceAnswer> answer(int withinMs = 5000)
+    {
+        if (!QTest::qWaitFor([this] { return finished(); }, withinMs))
+            qFatal("the asking thread did not finish");
+        thread_->wait();
+        return answer_;
+    }
+
+  private:
+    std::unique_ptr<QThread> thread_;
+    std::optional<InstanceAnswer> answer_;
+    std::atomic<bool> done_{false};
+};
 
 // A raw connection to the socket, or -1.
 int ConnectRaw(const QString &path)
@@ -78,6 +112,15 @@ class tst_SingleInstance : public QObject
     void peerThatHangsUpIsDropped();
     void floodIsBounded();
     void socketGoesWithTheInstance();
+    void colorIsServed();
+    void pickWaitsForItsEnd_data();
+    void pickWaitsForItsEnd();
+    void secondPickIsBusy();
+    void pickAskerThatHangsUpIsForgotten();
+    void endingInstanceEndsThePickWait();
+    void badRequestsAreDroppedUnanswered_data();
+    void badRequestsAreDroppedUnanswered();
+    void otherUserIsTurnedAway();
     void longFolderPath();
     void privateFolder_data();
     void privateFolder();
@@ -286,6 +329,213 @@ void tst_SingleInstance::socketGoesWithTheInstance()
     QVERIFY(QFileInfo::exists(next.socketPath()));
     SingleInstance third(QStringLiteral("t"), dir.path());
     QVERIFY(!third.becomePrimary());
+}
+
+void tst_SingleInstance::colorIsServed()
+{
+    QTemporaryDir dir;
+    SingleInstance primary(QStringLiteral("t"), dir.path());
+    QVERIFY(primary.becomePrimary());
+    QList<qint32> colors;
+    int activations = 0;
+    connect(&primary, &SingleInstance::colorRequested, this, [&](qint32 color) { colors << color; });
+    connect(&primary, &SingleInstance::activationRequested, this, [&] { ++activations; });
+    Asker asker(dir.path(), InstanceRequest::selectColor(0xD57B3A), 2000);
+    const std::optional<InstanceAnswer> answer = asker.answer();
+    QVERIFY(answer);
+    QCOMPARE(answer->kind, InstanceAnswer::Kind::Ok);
+    QTRY_COMPARE(colors, QList<qint32>{0xD57B3A});
+    QCOMPARE(activations, 0);
+    QTRY_COMPARE(primary.peerCount(), 0);
+}
+
+void tst_SingleInstance::pickWaitsForItsEnd_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("answerKind");
+    QTest::newRow("picked, hex copy text") << QString() << int(InstanceAnswer::Kind::Picked);
+    QTest::newRow("picked in a format") << QStringLiteral("css-rgb") << int(InstanceAnswer::Kind::Picked);
+    QTest::newRow("cancelled") << QStringLiteral("html") << int(InstanceAnswer::Kind::Cancelled);
+    QTest::newRow("failed") << QString() << int(InstanceAnswer::Kind::Failed);
+}
+
+void tst_SingleInstance::pickWaitsForItsEnd()
+{
+    QFETCH(QString, format);
+    QFETCH(int, answerKind);
+    QTemporaryDir dir;
+    SingleInstance primary(QStringLiteral("t"), dir.path());
+    QVERIFY(primary.becomePrimary());
+    QStringList asked;
+    connect(&primary, &SingleInstance::pickRequested, this, [&](const QString &f) { asked << f; });
+    Asker asker(dir.path(), InstanceRequest::pick(format));
+    QTRY_COMPARE(asked, QStringList{format});
+    QVERIFY(primary.pickPending());
+    // The user takes longer than any silent peer may: the asker is no peer
+    // that a sweep or a flood could drop.
+    QCOMPARE(primary.peerCount(), 0);
+    QTest::qWait(2600);
+    QVERIFY(!asker.finished());
+    QVERIFY(primary.pickPending());
+    const InstanceAnswer sent{InstanceAnswer::Kind(answerKind), 0x8CE633, QStringLiteral("rgb(51 230 140)")};
+    primary.answerPick(sent);
+    QVERIFY(!primary.pickPending());
+    const std::optional<InstanceAnswer> answer = asker.answer();
+    QVERIFY(answer);
+    QCOMPARE(answer->kind, sent.kind);
+    if (sent.kind == InstanceAnswer::Kind::Picked) {
+        QCOMPARE(answer->color, sent.color);
+        QCOMPARE(answer->text, sent.text);
+    }
+}
+
+void tst_SingleInstance::secondPickIsBusy()
+{
+    QTemporaryDir dir;
+    SingleInstance primary(QStringLiteral("t"), dir.path());
+    QVERIFY(primary.becomePrimary());
+    int picks = 0;
+    connect(&primary, &SingleInstance::pickRequested, this, [&] { ++picks; });
+    Asker first(dir.path(), InstanceRequest::pick({}));
+    QTRY_COMPARE(picks, 1);
+    Asker second(dir.path(), InstanceRequest::pick(QStringLiteral("html")));
+    const std::optional<InstanceAnswer> busy = second.answer();
+    QVERIFY(busy);
+    QCOMPARE(busy->kind, InstanceAnswer::Kind::Busy);
+    QCOMPARE(picks, 1);
+    // The first still waits for its own pick, and other requests go on.
+    QVERIFY(!first.finished());
+    QVERIFY(AskFromAnotherThread(dir.path()));
+    primary.answerPick({InstanceAnswer::Kind::Cancelled, 0, {}});
+    const std::optional<InstanceAnswer> answer = first.answer();
+    QVERIFY(answer);
+    QCOMPARE(answer->kind, InstanceAnswer::Kind::Cancelled);
+}
+
+void tst_SingleInstance::pickAskerThatHangsUpIsForgotten()
+{
+    QTemporaryDir dir;
+    SingleInstance primary(QStringLiteral("t"), dir.path());
+    QVERIFY(primary.becomePrimary());
+    int picks = 0;
+    connect(&primary, &SingleInstance::pickRequested, this, [&] { ++picks; });
+    const int fd = ConnectRaw(primary.socketPath());
+    QVERIFY(fd >= 0);
+    constexpr char request[] = "tintora/1 pick\n";
+    QCOMPARE(::send(fd, request, sizeof request - 1, MSG_NOSIGNAL), ssize_t(sizeof request - 1));
+    QTRY_COMPARE(picks, 1);
+    QVERIFY(primary.pickPending());
+    ::close(fd);
+    QTRY_VERIFY(!primary.pickPending());
+    // Its answer goes nowhere, and raises no SIGPIPE.
+    primary.answerPick({InstanceAnswer::Kind::Picked, 0, QStringLiteral("#000000")});
+    Asker next(dir.path(), InstanceRequest::pick({}));
+    QTRY_COMPARE(picks, 2);
+    primary.answerPick({InstanceAnswer::Kind::Picked, 0xFFFFFF, QStringLiteral("#FFFFFF")});
+    const std::optional<InstanceAnswer> answer = next.answer();
+    QVERIFY(answer);
+    QCOMPARE(answer->color, 0xFFFFFF);
+}
+
+void tst_SingleInstance::endingInstanceEndsThePickWait()
+{
+    QTemporaryDir dir;
+    SingleInstance primary(QStringLiteral("t"), dir.path());
+    QVERIFY(primary.becomePrimary());
+    int picks = 0;
+    connect(&primary, &SingleInstance::pickRequested, this, [&] { ++picks; });
+    Asker asker(dir.path(), InstanceRequest::pick({}));
+    QTRY_COMPARE(picks, 1);
+    QElapsedTimer clock;
+    clock.start();
+    primary.stopServing();
+    QVERIFY(!asker.answer(3000));
+    QVERIFY(clock.elapsed() < 2000);
+}
+
+void tst_SingleInstance::badRequestsAreDroppedUnanswered_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("junk line") << QByteArray("hello\n");
+    QTest::newRow("a later version") << QByteArray("tintora/2 color #3A7BD5\n");
+    QTest::newRow("bad colour") << QByteArray("tintora/1 color #zzzzzz\n");
+    QTest::newRow("bad format") << QByteArray("tintora/1 pick ../../x\n");
+    QTest::newRow("oversized line") << QByteArray(kMaxInstanceRequestBytes, 'a') + '\n';
+    QTest::newRow("oversized, no end") << QByteArray(4096, 'a');
+    QTest::newRow("request after junk") << QByteArray("x\ntintora/1 color #3A7BD5\n");
+}
+
+void tst_SingleInstance::badRequestsAreDroppedUnanswered()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    SingleInstance primary(QStringLiteral("t"), dir.path());
+    QVERIFY(primary.becomePrimary());
+    int requests = 0;
+    connect(&primary, &SingleInstance::activationRequested, this, [&] { ++requests; });
+    connect(&primary, &SingleInstance::colorRequested, this, [&] { ++requests; });
+    connect(&primary, &SingleInstance::pickRequested, this, [&] { ++requests; });
+    const int fd = ConnectRaw(primary.socketPath());
+    QVERIFY(fd >= 0);
+    // The instance may hang up before it has read everything.
+    [[maybe_unused]] const ssize_t sent = ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+    // Dropped at once, not after the silent peers' while, and unanswered.
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray reply;
+    for (;;) {
+        char buffer[64];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n > 0) {
+            reply.append(buffer, n);
+            continue;
+        }
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+            break;
+        QVERIFY2(clock.elapsed() < 1500, "the peer was not dropped");
+        QTest::qWait(10);
+    }
+    ::close(fd);
+    QCOMPARE(reply, QByteArray());
+    QTest::qWait(50);
+    QCOMPARE(requests, 0);
+    QVERIFY(!primary.pickPending());
+    QCOMPARE(primary.peerCount(), 0);
+    QVERIFY(AskFromAnotherThread(dir.path()));
+    QTRY_COMPARE(requests, 1);
+}
+
+void tst_SingleInstance::otherUserIsTurnedAway()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root can connect as another user here");
+    // A folder and socket anyone may enter, as a hand-made folder might be:
+    // the peer's credentials still keep another user out.
+    QTemporaryDir dir;
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    SingleInstance primary(QStringLiteral("t"), dir.path());
+    QVERIFY(primary.becomePrimary());
+    QCOMPARE(::chmod(QFile::encodeName(primary.socketPath()).constData(), 0777), 0);
+    int requests = 0;
+    connect(&primary, &SingleInstance::activationRequested, this, [&] { ++requests; });
+    connect(&primary, &SingleInstance::colorRequested, this, [&] { ++requests; });
+    int fd = -1;
+    {
+        const Unprivileged nobody;
+        QVERIFY(nobody.ok());
+        fd = ConnectRaw(primary.socketPath());
+    }
+    QVERIFY(fd >= 0);
+    constexpr char request[] = "tintora/1 color #3A7BD5\n";
+    [[maybe_unused]] const ssize_t sent = ::send(fd, request, sizeof request - 1, MSG_NOSIGNAL);
+    char byte;
+    QTRY_COMPARE(::recv(fd, &byte, 1, MSG_DONTWAIT), ssize_t(0));
+    ::close(fd);
+    QTest::qWait(50);
+    QCOMPARE(requests, 0);
+    // This user is still served.
+    QVERIFY(AskFromAnotherThread(dir.path()));
+    QTRY_COMPARE(requests, 1);
 }
 
 void tst_SingleInstance::longFolderPath()

@@ -1,0 +1,145 @@
+#include "app/CommandLineRequests.h"
+
+#include "colorcode/Formats.h"
+#include "mainwindow/CopyTexts.h"
+#include "mainwindow/ScreenPick.h"
+#include "mainwindow/frmMain.h"
+#include "os/SingleInstance.h"
+#include "windowing/WindowManager.h"
+#include "windowutil/AppInstance.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <cstdio>
+
+namespace tintora
+{
+
+namespace
+{
+
+// What a pick copies, and with it what it reports.
+PickOptions CopyingPick(const ColorFormat *format)
+{
+    PickOptions options;
+    options.copy = true;
+    if (format)
+        options.copyText = format->write;
+    return options;
+}
+
+QString CopiedText(const ColorFormat *format, qint32 color)
+{
+    // Without a format the copy is the selected colour's hex copy text,
+    // which the refresh that taking the colour ran has just written.
+    return format ? format->write(color) : SelectedColorHexText;
+}
+
+void PrintLine(std::FILE *stream, const QString &line)
+{
+    const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void ServePick(SingleInstance &instance, frmMain &window, const QString &formatName)
+{
+    const ColorFormat *format = formatName.isEmpty() ? nullptr : FindColorFormat(formatName);
+    if (!formatName.isEmpty() && !format) {
+        instance.answerPick(
+            {InstanceAnswer::Kind::Failed, 0, QStringLiteral("no format named '%1' here").arg(formatName)});
+        return;
+    }
+    // A modal dialog owns the window's colour until it closes.
+    if (ScreenPickRunning() || QApplication::activeModalWidget()) {
+        instance.answerPick({InstanceAnswer::Kind::Busy, 0, {}});
+        return;
+    }
+    QPointer<SingleInstance> asker(&instance);
+    const bool started =
+        StartScreenPick(window, CopyingPick(format), [asker, format](const PickOutcome &outcome) {
+            if (!asker)
+                return;
+            switch (outcome.status) {
+            case PickOutcome::Status::Picked:
+                asker->answerPick(
+                    {InstanceAnswer::Kind::Picked, outcome.color, CopiedText(format, outcome.color)});
+                return;
+            case PickOutcome::Status::Cancelled:
+                asker->answerPick({InstanceAnswer::Kind::Cancelled, 0, {}});
+                return;
+            case PickOutcome::Status::Failed:
+                asker->answerPick({InstanceAnswer::Kind::Failed, 0, outcome.message});
+                return;
+            }
+        });
+    if (!started)
+        instance.answerPick({InstanceAnswer::Kind::Busy, 0, {}});
+}
+
+} // namespace
+
+void ServeInstanceRequests(SingleInstance &instance, frmMain &window)
+{
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window,
+                     [&window] { BringToFront(&window); });
+    QObject::connect(&instance, &SingleInstance::colorRequested, &window, [&window](qint32 color) {
+        BringToFront(&window);
+        window.SelectColor(color);
+    });
+    QObject::connect(&instance, &SingleInstance::pickRequested, &window,
+                     [&instance, &window](const QString &format) { ServePick(instance, window, format); });
+}
+
+void StartCommandLinePick(frmMain &window, const ColorFormat *format)
+{
+    StartScreenPick(window, CopyingPick(format), [format](const PickOutcome &outcome) {
+        if (outcome.status == PickOutcome::Status::Picked)
+            PrintLine(stdout, CopiedText(format, outcome.color));
+    });
+}
+
+CommandOutput SecondStartOutput(const QString &program, const AppInstanceExchange &exchange)
+{
+    CommandOutput output;
+    const auto complain = [&](const QString &text) {
+        output.err = program + QStringLiteral(": ") + text + QLatin1Char('\n');
+        output.status = 1;
+        return output;
+    };
+    if (!exchange.asked)
+        return output;
+    const std::optional<InstanceAnswer> &answer = exchange.answer;
+    switch (exchange.request.kind) {
+    case InstanceRequest::Kind::Activate:
+        // As ever: the running instance that does not answer is left alone.
+        return output;
+    case InstanceRequest::Kind::Color:
+        if (answer && answer->kind == InstanceAnswer::Kind::Ok)
+            return output;
+        return complain(QStringLiteral("the running Tintora did not take the colour"));
+    case InstanceRequest::Kind::Pick:
+        break;
+    }
+    if (!answer)
+        return complain(QStringLiteral("the running Tintora did not answer the pick: it ended first, or it "
+                                       "is a version that cannot pick for a command line"));
+    switch (answer->kind) {
+    case InstanceAnswer::Kind::Picked:
+        output.out = answer->text + QLatin1Char('\n');
+        return output;
+    case InstanceAnswer::Kind::Cancelled:
+        output.status = 1;
+        return output;
+    case InstanceAnswer::Kind::Failed:
+        return complain(answer->text.isEmpty() ? QStringLiteral("the pick failed") : answer->text);
+    case InstanceAnswer::Kind::Busy:
+        return complain(QStringLiteral("the running Tintora is busy: a pick or a dialog is under way"));
+    case InstanceAnswer::Kind::Ok:
+        break;
+    }
+    return complain(QStringLiteral("the running Tintora answered the pick with something else"));
+}
+
+} // namespace tintora

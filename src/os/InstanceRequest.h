@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// What a later start asks of the running instance over its socket, and what
+// that answers. Each is one line of text ending in "\n":
+//
+//   requests                         answers
+//   activate                         ok
+//   tintora/1 activate               ok
+//   tintora/1 color #RRGGBB          ok                     (also to the front)
+//   tintora/1 pick [FORMAT]          picked #RRGGBB TEXT    TEXT: what was copied
+//                                    cancelled
+//                                    failed [MESSAGE]
+//                                    busy                   (a pick already runs)
+//
+// "activate" alone is what every earlier start sends and stays as it is;
+// every other request names the protocol's version, so that a later one can
+// tell an older request from its own. Hex digits are upper case, FORMAT is
+// 1 to 32 of a-z, 0-9 and "-". A line that is anything else is no request:
+// the instance drops its sender without a word.
+namespace tintora
+{
+
+// A request line with its "\n" fits in this many bytes; a longer one is junk.
+inline constexpr int kMaxInstanceRequestBytes = 64;
+// An answer line with its "\n", likewise.
+inline constexpr int kMaxInstanceAnswerBytes = 256;
+
+struct InstanceRequest {
+    enum class Kind { Activate, Color, Pick };
+    Kind kind = Kind::Activate;
+    qint32 color = 0; // Color: 0x00BBGGRR
+    QString format;   // Pick: the copy format's name; empty for the hex copy text
+
+    static InstanceRequest activate() { return {}; }
+    static InstanceRequest selectColor(qint32 color) { return {Kind::Color, color, QString()}; }
+    static InstanceRequest pick(const QString &format) { return {Kind::Pick, 0, format}; }
+    friend bool operator==(const InstanceRequest &, const InstanceRequest &) = default;
+};
+
+struct InstanceAnswer {
+    enum class Kind { Ok, Picked, Cancelled, Failed, Busy };
+    Kind kind = Kind::Ok;
+    qint32 color = 0; // Picked: 0x00BBGGRR
+    QString text;     // Picked: the text copied; Failed: why, one line
+    friend bool operator==(const InstanceAnswer &, const InstanceAnswer &) = default;
+};
+
+// The line to send, "\n" included. A colour outside 0..0xFFFFFF or a format
+// name the grammar refuses gives an empty line: nothing to send.
+QByteArray EncodeInstanceRequest(const InstanceRequest &request);
+// One line without its "\n"; nothing when it is no request.
+std::optional<InstanceRequest> DecodeInstanceRequest(QByteArrayView line);
+
+// The answer's line, "\n" included; texts are cut to fit and their control
+// characters become blanks.
+QByteArray EncodeInstanceAnswer(const InstanceAnswer &answer);
+std::optional<InstanceAnswer> DecodeInstanceAnswer(QByteArrayView line);
+
+// Whether a format name fits the request's grammar.
+bool IsInstanceFormatName(QStringView name);
+
+} // namespace tintora

@@ -1,0 +1,259 @@
+// The running window's side of the command line: a colour is selected as a
+// palette hands one over, red first, with the whole refresh; a colour from a
+// later start reaches the window through the socket; a pick asked for while
+// a dialog is open, in a format the window lacks, or that fails is answered
+// so; and what a later start prints for each answer it gets.
+#include "support/MainWindowTest.h"
+
+#include "app/CommandLineRequests.h"
+#include "mainwindow/CopyTexts.h"
+#include "mainwindow/ScreenPick.h"
+#include "os/SingleInstance.h"
+#include "windowutil/AppInstance.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+
+using namespace tintora;
+using namespace tintora::test;
+
+Q_DECLARE_METATYPE(InstanceRequest)
+
+namespace
+{
+
+// A later start asking on a thread of its own.
+class Asker
+{
+  public:
+    Asker(const QString &folder, const InstanceRequest &request)
+    {
+        thread_.reset(QThread::create([this, folder, request] {
+            SingleInstance later(QStringLiteral("t"), folder);
+            answer_ = later.askPrimary(request, 2000, 10000);
+            done_ = true;
+        }));
+        thread_->start();
+    }
+    ~Asker() { thread_->wait(); }
+    std::optional<InstanceAnswer> answer()
+    {
+        if (!QTest::qWaitFor([this] { return done_.load(); }, 12000))
+            qFatal("the asking thread did not finish");
+        thread_->wait();
+        return answer_;
+    }
+
+  private:
+    std::unique_ptr<QThread> thread_;
+    std::optional<InstanceAnswer> answer_;
+    std::atomic<bool> done_{false};
+};
+
+} // namespace
+
+class tst_CommandLineRequests : public MainWindowTest
+{
+    Q_OBJECT
+  private slots:
+    void selectColorAsIfTyped_data();
+    void selectColorAsIfTyped();
+    void selectColorWritesRedFirst();
+    void colorFromALaterStart();
+    void pickWhileADialogIsOpenIsBusy();
+    void pickInAFormatTheWindowLacks();
+    void pickThatFailsSaysWhy();
+    void secondStartOutput_data();
+    void secondStartOutput();
+
+  private:
+    void windowOpened() override;
+    QTemporaryDir dir_;
+    std::unique_ptr<SingleInstance> primary_;
+};
+
+void tst_CommandLineRequests::windowOpened()
+{
+    QVERIFY(w->FirstPaintDone());
+    primary_ = std::make_unique<SingleInstance>(QStringLiteral("t"), dir_.path());
+    QVERIFY(primary_->becomePrimary());
+    ServeInstanceRequests(*primary_, *w);
+    Item(w, "mnuOptionsHexNotationHTML")->trigger();
+}
+
+void tst_CommandLineRequests::selectColorAsIfTyped_data()
+{
+    QTest::addColumn<qint32>("color");
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QString>("rgb");
+    QTest::newRow("#3A7BD5") << qint32(0xD57B3A) << "#3A7BD5"
+                             << "58, 123, 213";
+    QTest::newRow("black") << qint32(0) << "#000000"
+                           << "0, 0, 0";
+    QTest::newRow("white") << qint32(0xFFFFFF) << "#FFFFFF"
+                           << "255, 255, 255";
+    // The colour it had already: the refresh still runs.
+    QTest::newRow("the same colour") << qint32(0x030201) << "#010203"
+                                     << "1, 2, 3";
+}
+
+void tst_CommandLineRequests::selectColorAsIfTyped()
+{
+    QFETCH(qint32, color);
+    QFETCH(QString, hex);
+    QFETCH(QString, rgb);
+    test::SetColor(w, 1, 2, 3);
+    w->SelectColor(color);
+    QCOMPARE(w->hsbRGB(1)->value(), color & 0xFF);
+    QCOMPARE(w->hsbRGB(2)->value(), (color >> 8) & 0xFF);
+    QCOMPARE(w->hsbRGB(3)->value(), (color >> 16) & 0xFF);
+    QCOMPARE(Find<QLineEdit>(w, "txtHex")->text(), hex);
+    QCOMPARE(Find<QLabel>(w, "lblSelectedColorRGB")->text(), QStringLiteral("RGB = ") + rgb);
+    QCOMPARE(SelectedColorHexText, hex);
+    QCOMPARE(SelectedColorRGBText, rgb);
+    QVERIFY(w->refreshEnabled());
+}
+
+void tst_CommandLineRequests::selectColorWritesRedFirst()
+{
+    test::SetColor(w, 1, 2, 3);
+    QStringList writes;
+    for (int i = 1; i <= 3; ++i)
+        connect(w->txtRGB(i), &QLineEdit::textChanged, this,
+                [&writes, i](const QString &text) { writes << QStringLiteral("%1=%2").arg(i).arg(text); });
+    w->SelectColor(0x332211);
+    // The first write is red's; each box's change then refreshes the rest.
+    QVERIFY(!writes.isEmpty());
+    QCOMPARE(writes.first(), QStringLiteral("1=17"));
+    QCOMPARE(w->txtRGB(2)->text(), QStringLiteral("34"));
+    QCOMPARE(w->txtRGB(3)->text(), QStringLiteral("51"));
+}
+
+void tst_CommandLineRequests::colorFromALaterStart()
+{
+    test::SetColor(w, 1, 2, 3);
+    Asker asker(dir_.path(), InstanceRequest::selectColor(0x4763FF));
+    const std::optional<InstanceAnswer> answer = asker.answer();
+    QVERIFY(answer);
+    QCOMPARE(answer->kind, InstanceAnswer::Kind::Ok);
+    QTRY_COMPARE(SelectedColorHexText, QStringLiteral("#FF6347"));
+    QCOMPARE(w->hsbRGB(1)->value(), 255);
+    QCOMPARE(w->hsbRGB(2)->value(), 99);
+    QCOMPARE(w->hsbRGB(3)->value(), 71);
+}
+
+void tst_CommandLineRequests::pickWhileADialogIsOpenIsBusy()
+{
+    QDialog dialog(w);
+    dialog.setModal(true);
+    dialog.show();
+    QTRY_VERIFY(QApplication::activeModalWidget() == &dialog);
+    Asker asker(dir_.path(), InstanceRequest::pick({}));
+    const std::optional<InstanceAnswer> answer = asker.answer();
+    QVERIFY(answer);
+    QCOMPARE(answer->kind, InstanceAnswer::Kind::Busy);
+    QVERIFY(!ScreenPickRunning());
+    dialog.close();
+}
+
+void tst_CommandLineRequests::pickInAFormatTheWindowLacks()
+{
+    Asker asker(dir_.path(), InstanceRequest::pick(QStringLiteral("css-rgb9")));
+    const std::optional<InstanceAnswer> answer = asker.answer();
+    QVERIFY(answer);
+    QCOMPARE(answer->kind, InstanceAnswer::Kind::Failed);
+    QCOMPARE(answer->text, QStringLiteral("no format named 'css-rgb9' here"));
+    QVERIFY(!ScreenPickRunning());
+}
+
+void tst_CommandLineRequests::pickThatFailsSaysWhy()
+{
+    // Offscreen there is no X11 screen to read: the pick fails at once.
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("XDG_SESSION_TYPE", "x11");
+    QStringList messages;
+    const PickMessagePresenter old =
+        SetPickMessagePresenter([&messages](frmMain &, const QString &m) { messages << m; });
+    test::SetColor(w, 10, 20, 30);
+    Asker asker(dir_.path(), InstanceRequest::pick(QStringLiteral("css-rgb")));
+    const std::optional<InstanceAnswer> answer = asker.answer();
+    SetPickMessagePresenter(old);
+    QVERIFY(answer);
+    QCOMPARE(answer->kind, InstanceAnswer::Kind::Failed);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(!answer->text.isEmpty());
+    QCOMPARE(answer->text, messages.first());
+    QCOMPARE(w->hsbRGB(1)->value(), 10);
+}
+
+void tst_CommandLineRequests::secondStartOutput_data()
+{
+    QTest::addColumn<InstanceRequest>("request");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("answer"); // -1: none
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    using K = InstanceAnswer::Kind;
+    const InstanceRequest activate = InstanceRequest::activate();
+    const InstanceRequest color = InstanceRequest::selectColor(0xD57B3A);
+    const InstanceRequest pick = InstanceRequest::pick(QStringLiteral("css-rgb"));
+    QTest::newRow("not asked") << pick << false << -1 << "" << 0 << ""
+                               << "";
+    QTest::newRow("activated") << activate << true << int(K::Ok) << "" << 0 << ""
+                               << "";
+    // As ever: an instance that does not answer is left alone.
+    QTest::newRow("activate unanswered") << activate << true << -1 << "" << 0 << ""
+                                         << "";
+    QTest::newRow("colour taken") << color << true << int(K::Ok) << "" << 0 << ""
+                                  << "";
+    QTest::newRow("colour unanswered") << color << true << -1 << "" << 1 << ""
+                                       << "picker: the running Tintora did not take the colour\n";
+    QTest::newRow("picked") << pick << true << int(K::Picked) << "rgb(58 123 213)" << 0 << "rgb(58 123 213)\n"
+                            << "";
+    QTest::newRow("cancelled") << pick << true << int(K::Cancelled) << "" << 1 << ""
+                               << "";
+    QTest::newRow("failed") << pick << true << int(K::Failed) << "another program holds the pointer" << 1
+                            << ""
+                            << "picker: another program holds the pointer\n";
+    QTest::newRow("failed, no word") << pick << true << int(K::Failed) << "" << 1 << ""
+                                     << "picker: the pick failed\n";
+    QTest::newRow("busy") << pick << true << int(K::Busy) << "" << 1 << ""
+                          << "picker: the running Tintora is busy: a pick or a dialog is under way\n";
+    QTest::newRow("pick unanswered")
+        << pick << true << -1 << "" << 1 << ""
+        << "picker: the running Tintora did not answer the pick: it ended first, or "
+           "it is a version that cannot pick for a command line\n";
+    QTest::newRow("pick answered ok")
+        << pick << true << int(K::Ok) << "" << 1 << ""
+        << "picker: the running Tintora answered the pick with something else\n";
+}
+
+void tst_CommandLineRequests::secondStartOutput()
+{
+    QFETCH(InstanceRequest, request);
+    QFETCH(bool, asked);
+    QFETCH(int, answer);
+    QFETCH(QString, text);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    AppInstanceExchange exchange;
+    exchange.request = request;
+    exchange.asked = asked;
+    if (answer >= 0)
+        exchange.answer = InstanceAnswer{InstanceAnswer::Kind(answer), 0xD57B3A, text};
+    const CommandOutput output = SecondStartOutput(QStringLiteral("picker"), exchange);
+    QCOMPARE(output.status, status);
+    QCOMPARE(output.out, out);
+    QCOMPARE(output.err, err);
+}
+
+QTEST_MAIN(tst_CommandLineRequests)
+#include "tst_commandlinerequests.moc"

@@ -1,0 +1,417 @@
+// The command line, read without a window: what each option asks for, the
+// one line that refuses each command line that cannot be followed (Qt's own
+// options among them), what a later start asks of a running instance, and
+// what the modes without a window print.
+#include "cli/CommandLine.h"
+
+#include "colorcode/Formats.h"
+#include "colorcode/LiteralParser.h"
+#include "dialogs/VersionInfo.h"
+#include "inspect/ContrastReport.h"
+#include "inspect/Inspection.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tintora;
+
+using Mode = CommandLine::Mode;
+Q_DECLARE_METATYPE(CommandLine::Mode)
+Q_DECLARE_METATYPE(InstanceRequest)
+
+namespace
+{
+
+// The parser's own refusal of a literal.
+QString Refusal(const char *literal)
+{
+    const QString text = QString::fromUtf8(literal);
+    return ParseErrorMessage(text, ParseColorLiteral(text));
+}
+
+QStringList Args(const char *text)
+{
+    // '|' separates arguments, so that literals keep their blanks.
+    return QString::fromUtf8(text).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class tst_CommandLine : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void reads_data();
+    void reads();
+    void refuses_data();
+    void refuses();
+    void refusesQtOptions_data();
+    void refusesQtOptions();
+    void notesDroppedAlpha_data();
+    void notesDroppedAlpha();
+    void asksTheRunningInstance_data();
+    void asksTheRunningInstance();
+    void prints();
+    void printsContrastAndNearest();
+    void listsEveryFormatWithAnExample();
+    void helpNamesEveryOptionAndSet();
+    void versionIsTheAboutBoxs();
+    void recentColors();
+};
+
+void tst_CommandLine::reads_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<QList<qint32>>("colors"); // Window: the one colour, if any
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("set");
+    const QList<qint32> none;
+    // 0x00BBGGRR: #3A7BD5 is 0xD57B3A.
+    QTest::newRow("nothing") << Args("") << Mode::Window << none << ""
+                             << "";
+    QTest::newRow("a colour") << Args("#3A7BD5") << Mode::Window << QList<qint32>{0xD57B3A} << ""
+                              << "";
+    QTest::newRow("a CSS colour with blanks")
+        << Args("rgb(58 123 213)") << Mode::Window << QList<qint32>{0xD57B3A} << ""
+        << "";
+    QTest::newRow("a colour after --") << Args("--|tomato") << Mode::Window << QList<qint32>{0x4763FF} << ""
+                                       << "";
+    QTest::newRow("print") << Args("--print|css-rgb|#3A7BD5|tomato") << Mode::Print
+                           << QList<qint32>{0xD57B3A, 0x4763FF} << "css-rgb"
+                           << "";
+    QTest::newRow("print=, format in capitals")
+        << Args("--print=HTML|red") << Mode::Print << QList<qint32>{0x0000FF} << "html"
+        << "";
+    QTest::newRow("print, options after the colours")
+        << Args("red|--print|vb") << Mode::Print << QList<qint32>{0x0000FF} << "vb"
+        << "";
+    QTest::newRow("list formats") << Args("--list-formats") << Mode::ListFormats << none << ""
+                                  << "";
+    QTest::newRow("contrast") << Args("--contrast|#777|white") << Mode::Contrast
+                              << QList<qint32>{0x777777, 0xFFFFFF} << ""
+                              << "";
+    QTest::newRow("nearest") << Args("--nearest|xterm|#0087FF|black") << Mode::Nearest
+                             << QList<qint32>{0xFF8700, 0} << ""
+                             << "xterm";
+    QTest::newRow("nearest, set in capitals")
+        << Args("--nearest=RGB565|red") << Mode::Nearest << QList<qint32>{0x0000FF} << ""
+        << "rgb565";
+    QTest::newRow("pick") << Args("--pick") << Mode::Pick << none << ""
+                          << "";
+    QTest::newRow("pick in a format") << Args("--pick|--format|css-hsl") << Mode::Pick << none << "css-hsl"
+                                      << "";
+    QTest::newRow("pick, format first") << Args("--format=qt|--pick") << Mode::Pick << none << "qt"
+                                        << "";
+    QTest::newRow("recent") << Args("--recent") << Mode::Recent << none << ""
+                            << "";
+    QTest::newRow("help") << Args("--help") << Mode::Help << none << ""
+                          << "";
+    QTest::newRow("-h") << Args("-h") << Mode::Help << none << ""
+                        << "";
+    QTest::newRow("version") << Args("--version") << Mode::Version << none << ""
+                             << "";
+    QTest::newRow("-v") << Args("-v") << Mode::Version << none << ""
+                        << "";
+    // Help answers whatever else is asked, even what could not be followed.
+    QTest::newRow("help beats the rest") << Args("--print|html|red|--help") << Mode::Help << none << ""
+                                         << "";
+    QTest::newRow("help beats version") << Args("--version|--help") << Mode::Help << none << ""
+                                        << "";
+}
+
+void tst_CommandLine::reads()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Mode, mode);
+    QFETCH(QList<qint32>, colors);
+    QFETCH(QString, format);
+    QFETCH(QString, set);
+    const CommandLine line = ParseCommandLine(arguments);
+    QCOMPARE(line.error, QString());
+    QCOMPARE(line.mode, mode);
+    if (mode == Mode::Window) {
+        QCOMPARE(line.color.has_value(), !colors.isEmpty());
+        if (line.color)
+            QCOMPARE(*line.color, colors.first());
+    } else {
+        QCOMPARE(line.colors, colors);
+    }
+    QCOMPARE(line.format ? QString::fromLatin1(line.format->name) : QString(), format);
+    if (!set.isEmpty())
+        QCOMPARE(ColorSetKey(line.set), set);
+    QVERIFY(line.notes.isEmpty());
+    QCOMPARE(NeedsWindow(line.mode), mode == Mode::Window || mode == Mode::Pick);
+}
+
+void tst_CommandLine::refuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("unknown option") << Args("--colour|red")
+                                    << "unknown option --colour (tintora --help lists the options)";
+    QTest::newRow("unknown option with a value")
+        << Args("--colour=red") << "unknown option --colour (tintora --help lists the options)";
+    QTest::newRow("unknown short option")
+        << Args("-x") << "unknown option -x (tintora --help lists the options)";
+    QTest::newRow("letters are not options one by one")
+        << Args("-hv") << "unknown option -hv (tintora --help lists the options)";
+    QTest::newRow("print, nothing more") << Args("--print")
+                                         << "--print needs a format and a colour: --print FORMAT COLOUR... "
+                                            "(tintora --list-formats lists the formats)";
+    QTest::newRow("print, no colour") << Args("--print|html") << "--print html needs a colour to write";
+    QTest::newRow("print, unknown format")
+        << Args("--print|hsv|red") << "no format named 'hsv' (tintora --list-formats lists them)";
+    QTest::newRow("print, a colour the parser refuses")
+        << Args("--print|html|rgb(255, 0%, 0)")
+        << "rgb(255, 0%, 0): the comma form cannot mix numbers and percentages";
+    QTest::newRow("print, the second colour refused") << Args("--print|html|red|#12345") << Refusal("#12345");
+    QTest::newRow("print twice") << Args("--print|html|--print|vb|red") << "--print is given more than once";
+    QTest::newRow("nearest, nothing more")
+        << Args("--nearest")
+        << "--nearest needs a colour set and a colour: --nearest SET COLOUR... (sets: css, web-safe, xterm, "
+           "rgb565, rgb555, palette48, palette125)";
+    QTest::newRow("nearest, unknown set") << Args("--nearest|pantone|red")
+                                          << "no colour set named 'pantone' (sets: css, web-safe, xterm, "
+                                             "rgb565, rgb555, palette48, palette125)";
+    QTest::newRow("nearest, no colour") << Args("--nearest|css") << "--nearest css needs a colour to match";
+    QTest::newRow("contrast, one colour")
+        << Args("--contrast|red") << "--contrast needs two colours, the text's and the background's, not 1";
+    QTest::newRow("contrast, none") << Args("--contrast")
+                                    << "--contrast needs two colours, the text's and the background's, not 0";
+    QTest::newRow("contrast, three")
+        << Args("--contrast|red|white|blue")
+        << "--contrast needs two colours, the text's and the background's, not 3";
+    QTest::newRow("contrast, a colour refused") << Args("--contrast|red|whit") << Refusal("whit");
+    QTest::newRow("format alone") << Args("--format|html")
+                                  << "--format goes with --pick (--print takes its format itself)";
+    QTest::newRow("format with print") << Args("--print|html|--format|vb|red")
+                                       << "--format goes with --pick (--print takes its format itself)";
+    QTest::newRow("format, no name") << Args("--pick|--format")
+                                     << "--format needs a format name (tintora --list-formats lists them)";
+    QTest::newRow("format, unknown") << Args("--pick|--format|nope")
+                                     << "no format named 'nope' (tintora --list-formats lists them)";
+    QTest::newRow("format twice") << Args("--pick|--format|vb|--format|html")
+                                  << "--format is given more than once";
+    QTest::newRow("a value for a switch") << Args("--pick=html") << "--pick takes no value ('--pick=html')";
+    QTest::newRow("two modes") << Args("--print|html|--contrast|red|white")
+                               << "--print and --contrast cannot be combined";
+    QTest::newRow("pick and recent") << Args("--pick|--recent") << "--pick and --recent cannot be combined";
+    QTest::newRow("pick with a colour") << Args("--pick|red") << "--pick takes no colour ('red')";
+    QTest::newRow("recent with a colour") << Args("--recent|red") << "--recent takes no colour ('red')";
+    QTest::newRow("list formats with a colour")
+        << Args("--list-formats|red") << "--list-formats takes no colour ('red')";
+    QTest::newRow("two colours for the window")
+        << Args("red|blue") << "one colour at most opens the window, not 2 (--print takes several)";
+    QTest::newRow("a colour the parser refuses")
+        << Args("rgb(255, 0%, 0)") << "rgb(255, 0%, 0): the comma form cannot mix numbers and percentages";
+    QTest::newRow("a blank colour") << Args("--|  ") << Refusal("  ");
+}
+
+void tst_CommandLine::refuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const CommandLine line = ParseCommandLine(arguments);
+    QCOMPARE(line.error, error);
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!line.error.contains(QLatin1Char('\n')));
+}
+
+void tst_CommandLine::refusesQtOptions_data()
+{
+    QTest::addColumn<QString>("option");
+    // What QGuiApplication and QApplication would take from the command line.
+    for (const char *option : {"-platform",
+                               "-platformpluginpath",
+                               "-platformtheme",
+                               "-plugin",
+                               "-qwindowgeometry",
+                               "-qwindowicon",
+                               "-qwindowtitle",
+                               "-reverse",
+                               "-session",
+                               "-display",
+                               "-geometry",
+                               "-style",
+                               "-stylesheet",
+                               "-widgetcount",
+                               "-name",
+                               "-title",
+                               "-visual",
+                               "-sync",
+                               "-nograb",
+                               "-dograb",
+                               "-qmljsdebugger",
+                               "--style",
+                               "--reverse",
+                               "--platform"})
+        QTest::newRow(option) << QString::fromLatin1(option);
+}
+
+void tst_CommandLine::refusesQtOptions()
+{
+    QFETCH(QString, option);
+    const QString expected =
+        QStringLiteral("unknown option %1 (tintora --help lists the options)").arg(option);
+    QCOMPARE(ParseCommandLine({option}).error, expected);
+    QCOMPARE(ParseCommandLine({option, QStringLiteral("fusion")}).error, expected);
+    QCOMPARE(ParseCommandLine({option + QStringLiteral("=fusion")}).error, expected);
+    QCOMPARE(ParseCommandLine({QStringLiteral("red"), option, QStringLiteral("x")}).error, expected);
+}
+
+void tst_CommandLine::notesDroppedAlpha_data()
+{
+    QTest::addColumn<QString>("literal");
+    QTest::addColumn<QString>("note"); // empty: no note
+    QTest::newRow("half") << "rgb(58 123 213 / 50%)"
+                          << "rgb(58 123 213 / 50%): alpha 0.5 dropped; Tintora's colours are opaque";
+    QTest::newRow("hex with alpha") << "#3A7BD580"
+                                    << "#3A7BD580: alpha 0.502 dropped; Tintora's colours are opaque";
+    QTest::newRow("transparent") << "transparent"
+                                 << "transparent: alpha 0 dropped; Tintora's colours are opaque";
+    // An opaque alpha loses nothing.
+    QTest::newRow("opaque alpha") << "#3A7BD5FF"
+                                  << "";
+    QTest::newRow("no alpha") << "#3A7BD5"
+                              << "";
+}
+
+void tst_CommandLine::notesDroppedAlpha()
+{
+    QFETCH(QString, literal);
+    QFETCH(QString, note);
+    const QStringList expected = note.isEmpty() ? QStringList() : QStringList{note};
+    for (const QStringList &arguments :
+         {QStringList{literal}, QStringList{QStringLiteral("--print"), QStringLiteral("html"), literal},
+          QStringList{QStringLiteral("--contrast"), literal, QStringLiteral("white")}}) {
+        const CommandLine line = ParseCommandLine(arguments);
+        QCOMPARE(line.error, QString());
+        QCOMPARE(line.notes, expected);
+    }
+}
+
+void tst_CommandLine::asksTheRunningInstance_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<InstanceRequest>("request");
+    QTest::newRow("nothing: to the front") << Args("") << InstanceRequest::activate();
+    QTest::newRow("a colour") << Args("#3A7BD5") << InstanceRequest::selectColor(0xD57B3A);
+    QTest::newRow("a pick") << Args("--pick") << InstanceRequest::pick(QString());
+    QTest::newRow("a pick in a format, by its own name")
+        << Args("--pick|--format|CSS-RGB") << InstanceRequest::pick(QStringLiteral("css-rgb"));
+}
+
+void tst_CommandLine::asksTheRunningInstance()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(InstanceRequest, request);
+    const CommandLine line = ParseCommandLine(arguments);
+    QCOMPARE(line.error, QString());
+    QCOMPARE(InstanceRequestFor(line), request);
+    QVERIFY(!EncodeInstanceRequest(request).isEmpty());
+}
+
+void tst_CommandLine::prints()
+{
+    const CommandLine line =
+        ParseCommandLine(Args("--print|css-rgb-legacy|#3A7BD5|QColor(255, 99, 71)|black"));
+    QCOMPARE(line.error, QString());
+    const CommandOutput output = RunWindowless(line, QStringLiteral("tintora"), QString());
+    QCOMPARE(output.status, 0);
+    QCOMPARE(output.err, QString());
+    QCOMPARE(output.out, QStringLiteral("rgb(58, 123, 213)\nrgb(255, 99, 71)\nrgb(0, 0, 0)\n"));
+}
+
+void tst_CommandLine::printsContrastAndNearest()
+{
+    const CommandOutput contrast = RunWindowless(ParseCommandLine(Args("--contrast|#777777|#FFF")),
+                                                 QStringLiteral("tintora"), QString());
+    QCOMPARE(contrast.status, 0);
+    QCOMPARE(contrast.out,
+             ContrastReportLines(SummarizeContrast(0x777777, 0xFFFFFF)).join(QLatin1Char('\n')) +
+                 QLatin1Char('\n'));
+    // WCAG's ratio of #777777 on white is 4.478..., shown truncated.
+    QVERIFY(contrast.out.startsWith(QStringLiteral("Contrast: 4.47:1\n")));
+
+    const CommandOutput nearest = RunWindowless(ParseCommandLine(Args("--nearest|css|#FF6347|#FE6347")),
+                                                QStringLiteral("tintora"), QString());
+    QCOMPARE(nearest.status, 0);
+    QCOMPARE(nearest.out, NearestReportLine(NearestInSet(ColorSetId::Css, 0x4763FF)) + QLatin1Char('\n') +
+                              NearestReportLine(NearestInSet(ColorSetId::Css, 0x4763FE)) + QLatin1Char('\n'));
+    QVERIFY(nearest.out.startsWith(QStringLiteral("tomato (#FF6347), ")));
+}
+
+void tst_CommandLine::listsEveryFormatWithAnExample()
+{
+    const CommandOutput output =
+        RunWindowless(ParseCommandLine(Args("--list-formats")), QStringLiteral("tintora"), QString());
+    QCOMPARE(output.status, 0);
+    const QStringList lines = output.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), qsizetype(ColorFormats().size()));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const ColorFormat &format = ColorFormats()[size_t(i)];
+        // The name is the first word: the bash completion reads it.
+        const QString name = lines[i].section(QLatin1Char(' '), 0, 0);
+        QCOMPARE(name, QString::fromLatin1(format.name));
+        const QString example = lines[i].mid(name.size()).trimmed();
+        QCOMPARE(example, format.write(0xD57B3A));
+        const ParseResult back = ParseColorLiteral(example);
+        QVERIFY2(back.ok, qPrintable(example));
+        QCOMPARE(back.color.value, 0xD57B3A);
+    }
+}
+
+void tst_CommandLine::helpNamesEveryOptionAndSet()
+{
+    const CommandOutput output =
+        RunWindowless(ParseCommandLine(Args("--help")), QStringLiteral("picker"), QString());
+    QCOMPARE(output.status, 0);
+    QVERIFY(output.out.startsWith(QStringLiteral("Usage: picker [COLOUR]\n")));
+    for (const char *option :
+         {"--print FORMAT COLOUR...", "--list-formats", "--contrast TEXT BACKGROUND",
+          "--nearest SET COLOUR...", "--pick", "--format FORMAT", "--recent", "-h, --help", "-v, --version"})
+        QVERIFY2(output.out.contains(QStringLiteral("\n  ") + QLatin1String(option)), option);
+    for (const ColorSetId set : kColorSets)
+        QVERIFY2(output.out.contains(ColorSetKey(set)), qPrintable(ColorSetKey(set)));
+    for (const QString &line : output.out.split(QLatin1Char('\n')))
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+}
+
+void tst_CommandLine::versionIsTheAboutBoxs()
+{
+    const CommandOutput output =
+        RunWindowless(ParseCommandLine(Args("--version")), QStringLiteral("tintora"), QString());
+    QCOMPARE(output.status, 0);
+    const VersionInfo info = AppVersionInfo();
+    QCOMPARE(output.out, QStringLiteral("Tintora %1 (%2-bit)\n%3\n%4\n")
+                             .arg(VersionText(info.major, info.minor, info.revision))
+                             .arg(QT_POINTER_SIZE * 8)
+                             .arg(info.copyright, info.trademark));
+}
+
+void tst_CommandLine::recentColors()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("tintora.INI"));
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Options]\r\nHexNotation=VB\r\n[Recent]\r\nColor1=#FF8000\r\nColor2=#3A7BD5\r\n");
+    file.close();
+    const CommandOutput output =
+        RunWindowless(ParseCommandLine(Args("--recent")), QStringLiteral("tintora"), ini);
+#ifdef TINTORA_HAVE_RECENT_COLORS
+    QCOMPARE(output.status, 0);
+    QCOMPARE(output.err, QString());
+    QCOMPARE(output.out, QStringLiteral("&H0080FF\n&HD57B3A\n"));
+#else
+    // Built without the recent colours' library: it says so, and fails.
+    QCOMPARE(output.status, 1);
+    QCOMPARE(output.out, QString());
+    QCOMPARE(output.err, QStringLiteral("tintora: --recent: this build keeps no recent colours\n"));
+#endif
+}
+
+QTEST_APPLESS_MAIN(tst_CommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,8 @@
+# The command line: the modes without a window where there is no display,
+# and the requests a start sends a running instance (a colour, a pick) over
+# its socket, beside peers that send it junk.
+tintora_add_e2e(e2e_cli_windowless cli_windowless.sh)
+tintora_add_e2e(e2e_cli_instance cli_instance.sh)
+set_property(TEST e2e_cli_instance APPEND PROPERTY ENVIRONMENT
+             "INSTANCE_PEER=$<TARGET_FILE:instance_peer>"
+             "PICK_PATTERN_BIN=$<TARGET_FILE:e2e_pick_pattern>" "PICK_GRABBER_BIN=$<TARGET_FILE:e2e_pick_grabber>")
