@@ -5,8 +5,8 @@
 #include "windowing/ColorPortalModule.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QPointer>
 #include <QTimer>

@@ -2,8 +2,8 @@
 #include "colorcode/NamedColors.h"
 #include "inspect/ColorDifference.h"
 #include "inspect/ColorSets.h"
-#include "palettes/PaletteTables.h"
 #include "inspect/ReferenceFixture.h"
+#include "palettes/PaletteTables.h"
 
 #include <QTest>
 

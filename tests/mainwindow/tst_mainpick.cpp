@@ -121,7 +121,8 @@ void tst_MainPick::menuItems()
 
 void tst_MainPick::accessKeysStayUnique()
 {
-    QList<QMenu *> menus{Find<QMenu>(w, "mnuFile"), Find<QMenu>(w, "mnuEdit"), Find<QMenu>(w, "mnuView"), Find<QMenu>(w, "mnuOptions"), Find<QMenu>(w, "mnuHelp")};
+    QList<QMenu *> menus{Find<QMenu>(w, "mnuFile"), Find<QMenu>(w, "mnuEdit"), Find<QMenu>(w, "mnuView"),
+                         Find<QMenu>(w, "mnuOptions"), Find<QMenu>(w, "mnuHelp")};
     // Submenus too, with what menus make only as they open.
     for (qsizetype i = 0; i < menus.size(); ++i) {
         emit menus[i]->aboutToShow();

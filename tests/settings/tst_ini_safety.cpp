@@ -1,8 +1,8 @@
 // The settings file among things that are not ours: links another user
 // planted, temporaries a killed writer left behind.
-#include "support/Unprivileged.h"
 #include "errors/ErrHandler.h"
 #include "settings/INI.h"
+#include "support/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
