@@ -124,6 +124,8 @@ namespace
 struct PortalModule {
     TintoraPortalPickFn pick = nullptr;
     TintoraPortalCloseFn close = nullptr;
+    // Held here for the life of the process, so that it stays reachable.
+    QLibrary *library = nullptr;
 };
 
 // Loaded once, kept for the life of the process: Qt D-Bus objects made in
@@ -143,7 +145,7 @@ const PortalModule *LoadPortalModule(QString *error)
         auto pick = reinterpret_cast<TintoraPortalPickFn>(library->resolve(TINTORA_PORTAL_PICK_SYMBOL));
         auto close = reinterpret_cast<TintoraPortalCloseFn>(library->resolve(TINTORA_PORTAL_CLOSE_SYMBOL));
         if (pick && close) {
-            module = {pick, close};
+            module = {pick, close, library};
             return &module;
         }
         lastError = library->errorString();
