@@ -5,10 +5,7 @@
 #include "dialogs/VersionInfo.h"
 #include "inspect/ContrastReport.h"
 #include "inspect/Inspection.h"
-
-#ifdef TINTORA_HAVE_RECENT_COLORS
 #include "recent/RecentColorLines.h"
-#endif
 
 #include <algorithm>
 
@@ -29,17 +26,10 @@ QString Lines(const QStringList &lines)
     return text;
 }
 
-// --recent: the recent colours' list, when the build has one.
-void PrintRecent(const QString &program, const QString &settingsFile, CommandOutput &output)
+// --recent: the recent colours' list.
+void PrintRecent(const QString &settingsFile, CommandOutput &output)
 {
-#ifdef TINTORA_HAVE_RECENT_COLORS
-    Q_UNUSED(program);
     output.out = Lines(RecentColorLines(settingsFile));
-#else
-    Q_UNUSED(settingsFile);
-    output.err = program + QStringLiteral(": --recent: this build keeps no recent colours\n");
-    output.status = 1;
-#endif
 }
 
 } // namespace
@@ -128,7 +118,7 @@ CommandOutput RunWindowless(const CommandLine &line, const QString &program, con
             output.out += NearestReportLine(NearestInSet(line.set, color)) + QLatin1Char('\n');
         break;
     case CommandLine::Mode::Recent:
-        PrintRecent(program, settingsFile, output);
+        PrintRecent(settingsFile, output);
         break;
     case CommandLine::Mode::Help:
         output.out = HelpText(program);

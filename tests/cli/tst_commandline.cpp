@@ -401,16 +401,9 @@ void tst_CommandLine::recentColors()
     file.close();
     const CommandOutput output =
         RunWindowless(ParseCommandLine(Args("--recent")), QStringLiteral("tintora"), ini);
-#ifdef TINTORA_HAVE_RECENT_COLORS
     QCOMPARE(output.status, 0);
     QCOMPARE(output.err, QString());
     QCOMPARE(output.out, QStringLiteral("&H0080FF\n&HD57B3A\n"));
-#else
-    // Built without the recent colours' library: it says so, and fails.
-    QCOMPARE(output.status, 1);
-    QCOMPARE(output.out, QString());
-    QCOMPARE(output.err, QStringLiteral("tintora: --recent: this build keeps no recent colours\n"));
-#endif
 }
 
 QTEST_APPLESS_MAIN(tst_CommandLine)
