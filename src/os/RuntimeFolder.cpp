@@ -1,14 +1,14 @@
 #include "os/RuntimeFolder.h"
 
+#include "os/UserFolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace tintora
 {
@@ -21,19 +21,6 @@ bool MakePrivateFolder(const QString &path)
 {
     ::mkdir(QFile::encodeName(path).constData(), 0700);
     return IsOwnedPrivateFolder(path);
-}
-
-QString HomeFolder()
-{
-    const QString home = qEnvironmentVariable("HOME");
-    if (!home.isEmpty())
-        return home;
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd *found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
-        return QFile::decodeName(found->pw_dir);
-    return QString();
 }
 
 // A host name fit for a file name: a home shared between machines must not
