@@ -222,6 +222,20 @@ void SetBytes(Literal &out, int r, int g, int b)
     out.exact = r | g << 8 | b << 16;
 }
 
+// The colour of red, green, blue and an optional alpha, all 0..255.
+bool TakeBytes(Context &ctx, const CodeArgs &args, QStringView fn, Literal &out)
+{
+    int bytes[4] = {};
+    if (!ReadBytes(ctx, args, fn, bytes, args.count))
+        return false;
+    SetBytes(out, bytes[0], bytes[1], bytes[2]);
+    if (args.count == 4) {
+        out.hadAlpha = true;
+        out.alpha = bytes[3] / 255.0;
+    }
+    return true;
+}
+
 void SetFractions(Literal &out, ColorSpace space, double r, double g, double b)
 {
     out.space = space;
@@ -273,15 +287,7 @@ bool ParseQColor(Context &ctx, const CodeArgs &args, QStringView fn, Literal &ou
         }
         return true;
     }
-    int bytes[4] = {};
-    if (!ReadBytes(ctx, args, fn, bytes, args.count))
-        return false;
-    SetBytes(out, bytes[0], bytes[1], bytes[2]);
-    if (args.count == 4) {
-        out.hadAlpha = true;
-        out.alpha = bytes[3] / 255.0;
-    }
-    return true;
+    return TakeBytes(ctx, args, fn, out);
 }
 
 bool ParseVec(Context &ctx, const CodeArgs &args, QStringView fn, Literal &out)
@@ -413,17 +419,8 @@ bool ParseComposeOrSwiftColor(Context &ctx, const CodeArgs &args, QStringView fn
     bool integers = true;
     for (int i = 0; i < args.count; ++i)
         integers = integers && args.v[i].kind == ArgKind::Number && args.v[i].isInteger;
-    if (integers) {
-        int bytes[4] = {};
-        if (!ReadBytes(ctx, args, fn, bytes, args.count))
-            return false;
-        SetBytes(out, bytes[0], bytes[1], bytes[2]);
-        if (args.count == 4) {
-            out.hadAlpha = true;
-            out.alpha = bytes[3] / 255.0;
-        }
-        return true;
-    }
+    if (integers)
+        return TakeBytes(ctx, args, fn, out);
     double v[4] = {};
     if (!ReadFractions(ctx, args, 0, args.count, fn, v, false))
         return false;
