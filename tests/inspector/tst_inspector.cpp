@@ -29,12 +29,6 @@ Q_DECLARE_METATYPE(tintora::frmMain::ColorSource)
 namespace
 {
 
-QString ClipText()
-{
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data ? data->text() : QString();
-}
-
 // The settings file with its line ends as LF: a file the writer made anew
 // has LF, one it changed keeps its CR LF.
 QByteArray Lines(const QByteArray &ini)

@@ -25,12 +25,6 @@ Q_DECLARE_METATYPE(tintora::frmMain::ColorSource)
 namespace
 {
 
-QString ClipText()
-{
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data ? data->text() : QString();
-}
-
 QColor Swatch(const frmMain *w)
 {
     return Find<PictureBox>(w, "picSelectedColor")->backColor();
@@ -51,20 +45,6 @@ void OpenEditMenu(frmMain *w)
 {
     emit Find<QMenu>(w, "mnuEdit")->aboutToShow();
     emit Find<QMenu>(w, "mnuEditCopyAs")->aboutToShow();
-}
-
-QChar AccessKey(const QString &caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&'))
-            continue;
-        if (caption[i + 1] == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return caption[i + 1].toUpper();
-    }
-    return QChar();
 }
 
 // The text a menu shows for a caption: "&&" is one "&", a lone "&" none.

@@ -48,26 +48,6 @@ class tst_MainPick : public QObject
 namespace
 {
 
-QString ClipText()
-{
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data ? data->text() : QString();
-}
-
-QChar AccessKey(const QString &caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&'))
-            continue;
-        if (caption[i + 1] == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return caption[i + 1].toUpper();
-    }
-    return QChar();
-}
-
 void CollectActions(QMenu *menu, QList<QAction *> &out)
 {
     for (QAction *a : menu->actions()) {

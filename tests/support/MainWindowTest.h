@@ -8,8 +8,11 @@
 #include "windowing/Display.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QObject>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -82,6 +85,29 @@ template <class T> T *Find(const QObject *window, const char *name)
 inline QAction *Item(const QObject *window, const char *name)
 {
     return Find<QAction>(window, name);
+}
+
+// The clipboard's plain text, or none.
+inline QString ClipText()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data ? data->text() : QString();
+}
+
+// The access key a menu caption marks ("&&" is a literal "&"), upper-case;
+// none when it marks none.
+inline QChar AccessKey(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption[i + 1].toUpper();
+    }
+    return QChar();
 }
 
 inline void SetColor(frmMain *w, int r, int g, int b)
