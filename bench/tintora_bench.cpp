@@ -425,6 +425,8 @@ void BM_FormatAllFormats(benchmark::State &state)
     if (ColorFormats().size() < 16)
         state.SkipWithError("the format table lost formats");
     state.counters["target"] = 2; // microseconds
+}
+
 // Text colours for the inspector rows: random, fixed, on white.
 std::vector<qint32> InspectColors()
 {
