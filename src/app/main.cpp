@@ -2,6 +2,7 @@
 #include "app/TintoraApplication.h"
 #include "mainwindow/frmMain.h"
 #include "os/SingleInstance.h"
+#include "os/StartupTrace.h"
 #include "os/TerminationSignals.h"
 #include "windowing/WindowManager.h"
 #include "windowing/WindowingPlatform.h"
@@ -79,6 +80,7 @@ int RunWindowed(int argc, char **argv, const QString &display)
 
 int main(int argc, char **argv)
 {
+    tintora::StartupMark("main");
     // Modes that answer on the command line and show no window come first,
     // each returning here before anything asks for a display: they must
     // work where there is none.

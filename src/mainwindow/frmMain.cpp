@@ -1,6 +1,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "mainwindow/MainSurface.h"
+#include "os/StartupTrace.h"
 #include "windowutil/AddControl.h"
 #include "windowutil/CaptionLabel.h"
 #include "windowutil/ClickLabel.h"
@@ -87,6 +88,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     surface_->setFixedSize(client);
     setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
     RegisterLoadedForm(this);
+    StartupMark("window");
 }
 
 frmMain::~frmMain() = default;
