@@ -2,6 +2,7 @@
 
 #include "mainwindow/MainSurface.h"
 #include "os/StartupTrace.h"
+#include "windowing/WindowManager.h"
 #include "windowutil/AddControl.h"
 #include "windowutil/CaptionLabel.h"
 #include "windowutil/ClickLabel.h"
@@ -77,6 +78,9 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(AppTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The load centres the frame; the window manager's estimate of it comes
+    // in while the controls are built.
+    AskFrameMarginsAhead(this);
     setFont(ClassicFont(8.25, true));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
