@@ -4,6 +4,7 @@
 #include "os/SingleInstance.h"
 #include "os/StartupTrace.h"
 #include "os/TerminationSignals.h"
+#include "windowing/StartupEnvironment.h"
 #include "windowing/WindowManager.h"
 #include "windowing/WindowingPlatform.h"
 #include "windowutil/AppIcon.h"
@@ -96,5 +97,6 @@ int main(int argc, char **argv)
     }
     if (!windowing.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", windowing.platform);
+    tintora::ChooseStartupEnvironment();
     return RunWindowed(argc, argv, windowing.identity);
 }
