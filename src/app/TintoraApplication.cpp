@@ -2,12 +2,14 @@
 
 #include "errors/Guard.h"
 #include "os/StartupTrace.h"
+#include "windowutil/DeferredStyleIcons.h"
 
 namespace tintora
 {
 
 TintoraApplication::TintoraApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
+    InstallDeferredStyleIcons();
     StartupMark("application");
 }
 

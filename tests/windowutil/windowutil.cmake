@@ -3,3 +3,6 @@ tintora_add_test(NAME tst_frms LABEL widgets SOURCES ${CMAKE_CURRENT_LIST_DIR}/t
 tintora_add_test(NAME tst_fixedtooldialog LABEL widgets SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_fixedtooldialog.cpp
   LIBS tintora_dialogs tintora_palettes
   SCALE 2)
+# What the start reads of images, each case in a process of its own.
+tintora_add_test(NAME tst_startimages LABEL widgets SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_startimages.cpp
+  LIBS tintora_windowutil)
