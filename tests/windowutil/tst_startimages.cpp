@@ -11,6 +11,7 @@
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QProcess>
 #include <QProxyStyle>
 #include <QStyle>
@@ -77,6 +78,8 @@ class tst_StartImages : public QObject
     void initTestCase();
     void cases_data();
     void cases();
+    void iconPixelsAreThePngs_data();
+    void iconPixelsAreThePngs();
 
   private:
     bool pluginsInstalled_ = false;
@@ -119,6 +122,27 @@ void tst_StartImages::cases()
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(child.readAllStandardOutput().trimmed(), expected);
+}
+
+void tst_StartImages::iconPixelsAreThePngs_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 24, 32, 48, 64})
+        QTest::newRow(qPrintable(QStringLiteral("%1 x %1").arg(size))) << size;
+}
+
+// The built-in pixels are the installed PNG's, as a pixmap made from the
+// decoded file shows them (premultiplied on the way, like any pixmap).
+void tst_StartImages::iconPixelsAreThePngs()
+{
+    QFETCH(int, size);
+    const QImage png(QStringLiteral(TINTORA_ICON_DIR "/tintora-%1.png").arg(size));
+    QVERIFY(!png.isNull());
+    const QImage expected = QPixmap::fromImage(png).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage shown =
+        AppIcon().pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown.size(), expected.size());
+    QVERIFY(shown == expected);
 }
 
 int main(int argc, char **argv)
