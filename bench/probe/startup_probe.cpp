@@ -1,6 +1,7 @@
 // Starts a program and times its first window as the X server sees it.
 //
-//   tintora_startup_probe [--settle-ms N] [--poll-us N] [--timeout-s N] -- program [args...]
+//   tintora_startup_probe [--settle-ms N] [--poll-us N] [--timeout-s N] [--frames-dir DIR]
+//                         -- program [args...]
 //
 // From just before the fork it polls the server every --poll-us for a viewable
 // top-level window whose _NET_WM_PID is the child's, then grabs that window's
@@ -12,7 +13,10 @@
 // --settle-ms after "painted". The child is then ended with SIGTERM.
 //
 // Prints one line of key=value pairs on stdout; times in milliseconds since
-// the fork. Exit status 0 when every figure was found.
+// the fork, and the fork's own time (t0_ns, CLOCK_MONOTONIC) to set the
+// program's start-up marks against. --frames-dir keeps every distinct frame
+// there as a PPM picture, named by its time. Exit status 0 when every figure
+// was found.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -138,6 +142,16 @@ std::optional<std::vector<uint32_t>> Grab(xcb_connection_t *c, xcb_window_t w, u
     return pixels;
 }
 
+void WritePpm(const std::string &path, const std::vector<uint32_t> &pixels, uint16_t width, uint16_t height)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << width << ' ' << height << "\n255\n";
+    for (uint32_t p : pixels) {
+        const char rgb[3] = {char((p >> 16) & 0xFF), char((p >> 8) & 0xFF), char(p & 0xFF)};
+        out.write(rgb, 3);
+    }
+}
+
 size_t Differing(const std::vector<uint32_t> &a, const std::vector<uint32_t> &b)
 {
     size_t n = 0;
@@ -150,7 +164,8 @@ int Usage()
 {
     std::fprintf(
         stderr,
-        "usage: tintora_startup_probe [--settle-ms N] [--poll-us N] [--timeout-s N] -- program [args]\n");
+        "usage: tintora_startup_probe [--settle-ms N] [--poll-us N] [--timeout-s N] [--frames-dir DIR] -- "
+        "program [args]\n");
     return 2;
 }
 
@@ -159,6 +174,7 @@ int Run(int argc, char **argv)
     double settleMs = 1000;
     long pollUs = 2000;
     double timeoutS = 30;
+    std::string framesDir;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -174,6 +190,8 @@ int Run(int argc, char **argv)
             pollUs = std::atol(argv[++i]);
         else if (arg == "--timeout-s")
             timeoutS = std::atof(argv[++i]);
+        else if (arg == "--frames-dir")
+            framesDir = argv[++i];
         else
             return Usage();
     }
@@ -275,12 +293,21 @@ int Run(int argc, char **argv)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
+    if (!framesDir.empty())
+        for (const Frame &f : frames) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/%08.1f.ppm", f.ms);
+            WritePpm(framesDir + name, f.pixels, width, height);
+        }
     const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     xcb_disconnect(c);
 
-    std::printf("viewable_ms=%.1f painted_ms=%.1f rss_kb=%ld frames=%zu width=%u height=%u exit=%d%s\n",
-                viewableMs, paintedMs, rssKb, frames.size(), unsigned(width), unsigned(height), exitCode,
-                exitedEarly ? " early_exit=1" : "");
+    const long long t0Ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(t0.time_since_epoch()).count();
+    std::printf(
+        "viewable_ms=%.1f painted_ms=%.1f rss_kb=%ld frames=%zu width=%u height=%u exit=%d t0_ns=%lld%s\n",
+        viewableMs, paintedMs, rssKb, frames.size(), unsigned(width), unsigned(height), exitCode, t0Ns,
+        exitedEarly ? " early_exit=1" : "");
     return viewableMs >= 0 && paintedMs >= 0 && rssKb > 0 && !exitedEarly ? 0 : 1;
 }
 

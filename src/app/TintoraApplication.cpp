@@ -1,11 +1,15 @@
 #include "app/TintoraApplication.h"
 
 #include "errors/Guard.h"
+#include "os/StartupTrace.h"
 
 namespace tintora
 {
 
-TintoraApplication::TintoraApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+TintoraApplication::TintoraApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    StartupMark("application");
+}
 
 bool TintoraApplication::notify(QObject *receiver, QEvent *event)
 {

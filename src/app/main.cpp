@@ -4,12 +4,15 @@
 #include "cli/CommandLine.h"
 #include "mainwindow/frmMain.h"
 #include "os/SingleInstance.h"
+#include "os/StartupTrace.h"
 #include "os/TerminationSignals.h"
 #include "windowing/ScaleFactor.h"
+#include "windowing/StartupEnvironment.h"
 #include "windowing/WindowManager.h"
 #include "windowing/WindowingPlatform.h"
 #include "windowutil/AppIcon.h"
 #include "windowutil/AppInstance.h"
+#include "windowutil/DeferredStyleIcons.h"
 #include "windowutil/FRMS.h"
 #include "windowutil/Fonts.h"
 #include "windowutil/MessageBox.h"
@@ -69,6 +72,8 @@ int RunWindowed(char *programPath, const QString &program, const QString &displa
     tintora::SetAppInstanceKey(QStringLiteral("tintora-") + display);
     tintora::TintoraApplication app(appArgc, appArgv);
     tintora::SteadyStyle::Install();
+    // Around the steady style, so that both are in the drawing.
+    tintora::InstallDeferredStyleIcons();
     tintora::InstallFontSubstitutes();
     tintora::InstallMessageBoxPresenter();
     tintora::SetAppTitle(QStringLiteral("Tintora"));
@@ -113,6 +118,7 @@ int RunWindowed(char *programPath, const QString &program, const QString &displa
 
 int main(int argc, char **argv)
 {
+    tintora::StartupMark("main");
     QString program = argc > 0 && argv[0] ? QFileInfo(QFile::decodeName(argv[0])).fileName() : QString();
     if (program.isEmpty())
         program = QStringLiteral("tintora");
@@ -151,5 +157,6 @@ int main(int argc, char **argv)
     if (!windowing.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", windowing.platform);
     tintora::KeepScaleFactorsDrawable();
+    tintora::ChooseStartupEnvironment();
     return RunWindowed(argc > 0 ? argv[0] : nullptr, program, windowing.identity, line);
 }

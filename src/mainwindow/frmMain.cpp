@@ -1,6 +1,8 @@
 #include "mainwindow/frmMain.h"
 
 #include "mainwindow/MainSurface.h"
+#include "os/StartupTrace.h"
+#include "windowing/WindowManager.h"
 #include "windowutil/AddControl.h"
 #include "windowutil/CaptionLabel.h"
 #include "windowutil/ClickLabel.h"
@@ -77,6 +79,13 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(AppTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The load centres the frame; the window manager's estimate of it comes
+    // in while the controls are built. The size is fixed already, since the
+    // window manager frames a fixed window differently; the menu bar's
+    // height is added once the menu exists.
+    const QSize client = TwipsSize(4695, 3495);
+    setFixedSize(client);
+    AskFrameMarginsAhead(this);
     setFont(ClassicFont(8.25, true));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
@@ -84,10 +93,10 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     BuildControls();
     BuildMenu();
     // A fixed border: the client area is exactly the designed size.
-    const QSize client = TwipsSize(4695, 3495);
     surface_->setFixedSize(client);
     setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
     RegisterLoadedForm(this);
+    StartupMark("window");
 }
 
 frmMain::~frmMain() = default;

@@ -4,6 +4,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "color/ComponentText.h"
+#include "os/StartupTrace.h"
 #include "settings/INI.h"
 #include "settings/Options.h"
 #include "settings/PickOptions.h"
@@ -37,8 +38,10 @@ void frmMain::SetExitHandler(std::function<void()> handler)
 void frmMain::LoadAndShow()
 {
     Form_Load();
+    StartupMark("loaded");
     show();
     hsbRGB(1)->setFocus(Qt::ActiveWindowFocusReason);
+    StartupMark("shown");
 }
 
 void frmMain::Form_Load()

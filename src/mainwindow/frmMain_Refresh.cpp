@@ -8,6 +8,7 @@
 #include "color/HexNotation.h"
 #include "color/HexRamp.h"
 #include "errors/Guard.h"
+#include "os/StartupTrace.h"
 #include "windowing/Display.h"
 #include "windowutil/CaptionLabel.h"
 #include "windowutil/ClickLabel.h"
@@ -86,8 +87,10 @@ void frmMain::Form_Paint(QPainter &painter)
         FormControl3d(this, hsbRGB(i), 1, painter);
     if (!firstPaintDone_) {
         firstPaintDone_ = true;
+        StartupMark("paint");
         DoColorRGB();
         QTimer::singleShot(0, this, &frmMain::InspectorRestore);
+        StartupMark("refreshed");
     }
 }
 

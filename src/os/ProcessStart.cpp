@@ -1,6 +1,7 @@
 #include "os/ProcessStart.h"
 
 #include "errors/Failure.h"
+#include "os/OwnEnvironment.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -104,8 +105,14 @@ void StartDisplaySettingsPanel()
 
 void StartDetached(const ProgramCommand &command)
 {
-    // An argument list, never a shell: nothing in it is interpreted.
-    if (!QProcess::startDetached(command.program, command.arguments)) {
+    // An argument list, never a shell: nothing in it is interpreted. The
+    // program gets the environment this one was given, not the choices made
+    // for this program's own libraries.
+    QProcess process;
+    process.setProgram(command.program);
+    process.setArguments(command.arguments);
+    process.setProcessEnvironment(GivenEnvironment());
+    if (!process.startDetached()) {
         throw Failure(err::PathFileAccess, QStringLiteral("The program \"%1\" could not be started.")
                                                .arg(QFileInfo(command.program).fileName()));
     }

@@ -202,7 +202,12 @@ void RemoveStaleTemporaries(const QByteArray &path)
     const uid_t self = ::geteuid();
     struct stat file = {};
     const uid_t owner = ::stat(path.constData(), &file) == 0 ? file.st_uid : self;
-    DIR *folder = ::opendir(FolderOfPath(path).constData());
+    // Nothing can be removed from a folder we may not write, and an installed
+    // program's folder is a long one to read at every start.
+    const QByteArray folderPath = FolderOfPath(path);
+    if (::faccessat(AT_FDCWD, folderPath.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return;
+    DIR *folder = ::opendir(folderPath.constData());
     if (folder == nullptr)
         return;
     const int fd = ::dirfd(folder);

@@ -11,6 +11,75 @@
 namespace tintora
 {
 
+namespace
+{
+
+// A kind of window: its flags, whether its size is fixed, and its device
+// pixel ratio. Window managers frame fixed windows differently from
+// resizable ones (openbox draws no grips below them).
+using WindowKind = QPair<qint64, int>;
+
+qreal Ratio(const QWidget *window)
+{
+    return window->devicePixelRatioF() > 0 ? window->devicePixelRatioF() : 1.0;
+}
+
+WindowKind KindOf(const QWidget *window)
+{
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    return WindowKind(qint64(window->windowFlags()) | (qint64(fixed) << 32), int(std::lround(Ratio(window) * 100)));
+}
+
+// One estimate serves every window of the same kind: asking costs a few
+// round trips, and a window manager that does not answer would make every
+// ask wait.
+QHash<WindowKind, QMargins> &Estimates()
+{
+    static QHash<WindowKind, QMargins> estimates;
+    return estimates;
+}
+
+// The question asked ahead, for one kind of window.
+struct AskedAhead {
+    WindowKind kind;
+    xcb::PendingFrameExtents question;
+};
+
+AskedAhead &Ahead()
+{
+    static AskedAhead ahead;
+    return ahead;
+}
+
+// Takes the answer to the question asked ahead into the estimates.
+void CollectAhead()
+{
+    AskedAhead &ahead = Ahead();
+    if (ahead.question)
+        Estimates().insert(ahead.kind, xcb::FrameExtentsAnswer(std::move(ahead.question)));
+}
+
+bool EstimateWanted(QWidget *window)
+{
+    if (!window || window->frameGeometry() != window->geometry() || !xcb::Connected())
+        return false;
+    return !Estimates().contains(KindOf(window));
+}
+
+} // namespace
+
+void AskFrameMarginsAhead(QWidget *window)
+{
+    if (!EstimateWanted(window) || (Ahead().question && Ahead().kind == KindOf(window)))
+        return;
+    CollectAhead();
+    Ahead().kind = KindOf(window);
+    Ahead().question = xcb::FrameExtentsAsk(window, Ratio(window));
+    // A window that goes before it is placed takes its probe along, while
+    // there is still a display to take it from.
+    QObject::connect(window, &QObject::destroyed, [] { Ahead().question.reset(); });
+}
+
 QMargins FrameMargins(QWidget *window)
 {
     if (!window)
@@ -21,20 +90,13 @@ QMargins FrameMargins(QWidget *window)
                         frame.right() - client.right(), frame.bottom() - client.bottom());
     if (!xcb::Connected())
         return {};
-    // One estimate serves every window of the same kind: asking costs a
-    // round trip or two, and a window manager that does not answer would
-    // make every ask wait.
-    // Window managers frame fixed windows differently from resizable ones
-    // (openbox draws no grips below them), so that is part of the kind.
-    static QHash<QPair<qint64, int>, QMargins> estimates;
-    const qreal ratio = window->devicePixelRatioF() > 0 ? window->devicePixelRatioF() : 1.0;
-    const bool fixed = window->minimumSize() == window->maximumSize();
-    const QPair<qint64, int> kind(qint64(window->windowFlags()) | (qint64(fixed) << 32),
-                                  int(std::lround(ratio * 100)));
-    if (const auto it = estimates.constFind(kind); it != estimates.constEnd())
+    const WindowKind kind = KindOf(window);
+    if (Ahead().question && Ahead().kind == kind)
+        CollectAhead();
+    if (const auto it = Estimates().constFind(kind); it != Estimates().constEnd())
         return *it;
-    const QMargins estimate = xcb::AskFrameExtents(window, ratio);
-    estimates.insert(kind, estimate);
+    const QMargins estimate = xcb::FrameExtentsAnswer(xcb::FrameExtentsAsk(window, Ratio(window)));
+    Estimates().insert(kind, estimate);
     return estimate;
 }
 

@@ -19,6 +19,12 @@ bool IsWindowTopmost(const QWidget *window);
 // milliseconds. No margins where nothing can be learnt.
 QMargins FrameMargins(QWidget *window);
 
+// Puts the question FrameMargins would ask for windows of this window's kind
+// now, without waiting: the window manager answers while the window is still
+// being built, and FrameMargins then finds the answer there. Does nothing
+// where the estimate is known or nothing can be asked.
+void AskFrameMarginsAhead(QWidget *window);
+
 // Moves a top-level window so that its frame's top-left corner lands on
 // `frameTopLeft`. Qt takes a move as one of the frame once the window is
 // framed, and also before its native window exists; in between it places

@@ -2,6 +2,9 @@
 
 #include "windowing/X11Connection_xcb.h"
 
+#include <QDeadlineTimer>
+#include <QIcon>
+#include <QPixmap>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -35,6 +38,14 @@ std::optional<QMargins> ReadFrameExtents(xcb_connection_t *c, xcb_window_t windo
     return margins;
 }
 
+xcb_atom_t AtomReply(xcb_connection_t *c, xcb_intern_atom_cookie_t cookie)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+
 } // namespace
 
 bool Connected()
@@ -42,50 +53,94 @@ bool Connected()
     return X11Connection() != nullptr;
 }
 
-QMargins AskFrameExtents(QWidget *window, qreal ratio)
+class FrameExtentsQuestion
+{
+  public:
+    xcb_connection_t *connection = nullptr;
+    // A window whose native window does not exist yet is not given one here:
+    // that would change how its first move is taken. A hidden probe of the
+    // same kind stands in for it.
+    std::unique_ptr<QWindow> probe;
+    xcb_window_t window = 0;
+    xcb_atom_t extents = XCB_ATOM_NONE;
+    qreal ratio = 1.0;
+    std::optional<QMargins> known;
+    QDeadlineTimer deadline;
+};
+
+void FrameExtentsQuestionDeleter::operator()(FrameExtentsQuestion *question) const
+{
+    delete question;
+}
+
+PendingFrameExtents FrameExtentsAsk(QWidget *window, qreal ratio)
 {
     xcb_connection_t *c = X11Connection();
     if (!c || !window)
-        return {};
-    // A window whose native window does not exist yet is not given one here:
-    // that would change how its first move is taken. A hidden probe of the
-    // same kind gets the window manager's estimate instead.
-    std::unique_ptr<QWindow> probe;
-    xcb_window_t id = 0;
+        return nullptr;
+    PendingFrameExtents question(new FrameExtentsQuestion);
+    question->connection = c;
+    question->ratio = ratio;
+    // Both atoms in one round trip.
+    static constexpr char kExtents[] = "_NET_FRAME_EXTENTS";
+    static constexpr char kRequest[] = "_NET_REQUEST_FRAME_EXTENTS";
+    const xcb_intern_atom_cookie_t extentsCookie = xcb_intern_atom(c, 0, sizeof kExtents - 1, kExtents);
+    const xcb_intern_atom_cookie_t requestCookie = xcb_intern_atom(c, 0, sizeof kRequest - 1, kRequest);
+    question->extents = AtomReply(c, extentsCookie);
+    const xcb_atom_t request = AtomReply(c, requestCookie);
     if (window->testAttribute(Qt::WA_WState_Created)) {
-        id = xcb_window_t(window->winId());
+        question->window = xcb_window_t(window->winId());
+        question->known = ReadFrameExtents(c, question->window, question->extents, ratio);
+        if (question->known)
+            return question;
     } else {
         // The same flags and size hints: a fixed window gets the frame of a
-        // fixed one.
-        probe = std::make_unique<QWindow>();
-        probe->setFlags(window->windowFlags());
-        probe->resize(window->size());
-        probe->setMinimumSize(window->minimumSize());
-        probe->setMaximumSize(window->maximumSize());
-        probe->create();
-        id = xcb_window_t(probe->winId());
+        // fixed one. A fresh probe has no frame yet, so there is nothing to
+        // read before asking. It would carry the application's icon, which is no part of
+        // its frame and costs a conversion of every size: one pixel will do.
+        question->probe = std::make_unique<QWindow>();
+        question->probe->setFlags(window->windowFlags());
+        question->probe->resize(window->size());
+        question->probe->setMinimumSize(window->minimumSize());
+        question->probe->setMaximumSize(window->maximumSize());
+        QPixmap dot(1, 1);
+        dot.fill(Qt::transparent);
+        question->probe->setIcon(QIcon(dot));
+        question->probe->create();
+        question->window = xcb_window_t(question->probe->winId());
     }
-    const xcb_atom_t extents = InternAtom(c, "_NET_FRAME_EXTENTS");
-    if (auto known = ReadFrameExtents(c, id, extents, ratio))
-        return *known;
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
-    event.window = id;
-    event.type = InternAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    event.window = question->window;
+    event.type = request;
     xcb_send_event(c, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&event));
     xcb_flush(c);
-    // The answer is a property the window manager sets; a few round trips
-    // are enough where it supports the request at all.
-    for (int i = 0; i < 20; ++i) {
-        if (auto known = ReadFrameExtents(c, id, extents, ratio))
+    // Where the window manager supports the request at all, its answer comes
+    // within a few milliseconds.
+    question->deadline = QDeadlineTimer(40);
+    return question;
+}
+
+QMargins FrameExtentsAnswer(PendingFrameExtents question)
+{
+    if (!question)
+        return {};
+    if (question->known)
+        return *question->known;
+    // The answer is a property the window manager sets. Each look is a round
+    // trip; a short pause between looks leaves the window manager the CPU.
+    for (;;) {
+        if (auto known =
+                ReadFrameExtents(question->connection, question->window, question->extents, question->ratio))
             return *known;
-        QThread::msleep(2);
+        if (question->deadline.hasExpired())
+            return {};
+        QThread::usleep(200);
     }
-    return {};
 }
 
 void RequestActivation(QWindow *window)

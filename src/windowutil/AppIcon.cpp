@@ -1,5 +1,9 @@
 #include "windowutil/AppIcon.h"
 
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
+
 // The resource lives in a static library; nothing would pull its object file
 // in without this reference (and it must be made outside any namespace).
 static void InitAppIconResource()
@@ -13,13 +17,19 @@ namespace tintora
 QIcon AppIcon()
 {
     InitAppIconResource();
-    // The PNG sizes a title bar, a task bar and the About box ask for. Asking
-    // Qt which image plugins exist, or handing the window manager 256 x 256
-    // pixels, costs more at start-up than the icon is worth; the SVG serves
-    // the installed desktop entry.
+    // The sizes a title bar, a task bar and the About box ask for; the SVG
+    // and the larger PNGs serve the installed desktop entry. They are built
+    // in as their pixels: reading a PNG at start would bring in the decoder
+    // (and, left to find the format itself, every image format plugin).
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/tintora-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 24, 32, 48, 64}) {
+        const QResource pixels(QStringLiteral(":/icons/tintora-%1.rgba").arg(size));
+        if (pixels.compressionAlgorithm() != QResource::NoCompression ||
+            pixels.size() != qint64(size) * size * 4)
+            continue;
+        const QImage image(pixels.data(), size, size, size * 4, QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 

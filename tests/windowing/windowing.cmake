@@ -7,3 +7,5 @@ tintora_add_test(NAME tst_screencapture LABEL unit SOURCES ${CMAKE_CURRENT_LIST_
 tintora_add_test(NAME tst_portalcolor LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_portalcolor.cpp
   LIBS tintora_windowing)
 tintora_add_test(NAME tst_scalefactor LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_scalefactor.cpp LIBS tintora_windowing)
+tintora_add_test(NAME tst_startupenvironment LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_startupenvironment.cpp
+  LIBS tintora_windowing)
