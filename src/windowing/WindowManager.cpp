@@ -27,7 +27,8 @@ qreal Ratio(const QWidget *window)
 WindowKind KindOf(const QWidget *window)
 {
     const bool fixed = window->minimumSize() == window->maximumSize();
-    return WindowKind(qint64(window->windowFlags()) | (qint64(fixed) << 32), int(std::lround(Ratio(window) * 100)));
+    return WindowKind(qint64(window->windowFlags()) | (qint64(fixed) << 32),
+                      int(std::lround(Ratio(window) * 100)));
 }
 
 // One estimate serves every window of the same kind: asking costs a few
