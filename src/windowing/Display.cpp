@@ -26,6 +26,23 @@ DisplayCapsSource &Source()
     return source;
 }
 
+// Whether the caps come from the real screen (no test has put in its own).
+bool &FromScreen()
+{
+    static bool fromScreen = true;
+    return fromScreen;
+}
+
+const QScreen *ScreenOf(const QWidget *window)
+{
+    const QScreen *screen = window ? window->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        throw Failure(err::InvalidCall, QStringLiteral("No display is available."));
+    return screen;
+}
+
 // Every Qt window here is painted by the raster engine into a backing-store
 // image (xcb, Wayland and offscreen alike), so that engine's features are the
 // display's. Constant for the life of the process.
@@ -54,23 +71,24 @@ DisplayCaps GetDisplayCaps(const QWidget *window)
 
 qint32 GetNearestColor(const QWidget *window, qint32 color)
 {
-    return NearestSolidColor(color, GetDisplayCaps(window).bitsPixel);
+    // Every refresh asks this: of the real screen only its depth, which Qt
+    // knows, and not the size and dots per inch, which the display server
+    // is asked for.
+    const qint32 bitsPixel = FromScreen() ? ScreenOf(window)->depth() : GetDisplayCaps(window).bitsPixel;
+    return NearestSolidColor(color, bitsPixel);
 }
 
 DisplayCapsSource SetDisplayCapsSource(DisplayCapsSource source)
 {
     DisplayCapsSource old = Source();
+    FromScreen() = !source;
     Source() = source ? std::move(source) : DisplayCapsSource(ScreenDisplayCaps);
     return old;
 }
 
 DisplayCaps ScreenDisplayCaps(const QWidget *window)
 {
-    const QScreen *screen = window ? window->screen() : nullptr;
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        throw Failure(err::InvalidCall, QStringLiteral("No display is available."));
+    const QScreen *screen = ScreenOf(window);
     // The resolution is counted in device pixels, as the display itself
     // gives it; Qt's logical geometry is that scaled and rounded (1024 at
     // scale 1.5 comes back as 683 x 1.5 = 1025). Only where the display cannot
