@@ -6,6 +6,7 @@
 #include "os/SingleInstance.h"
 #include "os/StartupTrace.h"
 #include "os/TerminationSignals.h"
+#include "windowing/FontConfigurationAhead.h"
 #include "windowing/ScaleFactor.h"
 #include "windowing/StartupEnvironment.h"
 #include "windowing/WindowManager.h"
@@ -70,6 +71,9 @@ int RunWindowed(char *programPath, const QString &program, const QString &displa
     char fallback[] = "tintora";
     char *appArgv[] = {programPath ? programPath : fallback, nullptr};
     tintora::SetAppInstanceKey(QStringLiteral("tintora-") + display);
+    // Read while the application object talks to the display; waited for
+    // only as the program ends.
+    const tintora::FontConfigurationAhead fonts;
     tintora::TintoraApplication app(appArgc, appArgv);
     tintora::SteadyStyle::Install();
     // Around the steady style, so that both are in the drawing.

@@ -9,3 +9,5 @@ tintora_add_test(NAME tst_portalcolor LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DI
 tintora_add_test(NAME tst_scalefactor LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_scalefactor.cpp LIBS tintora_windowing)
 tintora_add_test(NAME tst_startupenvironment LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_startupenvironment.cpp
   LIBS tintora_windowing)
+tintora_add_test(NAME tst_fontconfigurationahead LABEL unit
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_fontconfigurationahead.cpp LIBS tintora_windowing)
