@@ -133,10 +133,10 @@ bool ShowsColor(const frmMain &w, const Rgb &c)
            w.txtRGB(3)->text() == QString::number(c.b);
 }
 
-void BM_DoColorRGB(benchmark::State &state)
+// Times one full refresh per iteration, alternating the two colours, and
+// lets the event loop run every 64; gives the colour shown last.
+const Rgb &TimeRefreshes(benchmark::State &state, frmMain &w)
 {
-    frmMain &w = Window();
-    const int reports = g_reports;
     size_t n = 0;
     for (auto _ : state) {
         const Rgb &c = kColors[n++ & 1];
@@ -148,7 +148,15 @@ void BM_DoColorRGB(benchmark::State &state)
         if ((n & 63) == 0)
             Pump();
     }
-    if (!ShowsColor(w, kColors[(n - 1) & 1]))
+    return kColors[(n - 1) & 1];
+}
+
+void BM_DoColorRGB(benchmark::State &state)
+{
+    frmMain &w = Window();
+    const int reports = g_reports;
+    const Rgb &last = TimeRefreshes(state, w);
+    if (!ShowsColor(w, last))
         state.SkipWithError("the refresh did not write the number boxes");
     CheckReports(state, reports);
     state.counters["target"] = 20; // microseconds
@@ -194,19 +202,8 @@ void BM_DoColorRGB_WithInspector(benchmark::State &state)
     frmMain &w = Window();
     frmInspector &inspector = ShowInspector(w, true);
     const int reports = g_reports;
-    size_t n = 0;
-    for (auto _ : state) {
-        const Rgb &c = kColors[n++ & 1];
-        SetColorQuietly(w, c);
-        const auto t0 = Clock::now();
-        w.DoColorRGB();
-        const auto t1 = Clock::now();
-        state.SetIterationTime(Seconds(t0, t1));
-        if ((n & 63) == 0)
-            Pump();
-    }
+    const Rgb &last = TimeRefreshes(state, w);
     Pump();
-    const Rgb &last = kColors[(n - 1) & 1];
     if (!ShowsColor(w, last) || inspector.textColor() != (last.r | last.g << 8 | last.b << 16))
         state.SkipWithError("the inspector did not follow the refresh");
     ShowInspector(w, false);
