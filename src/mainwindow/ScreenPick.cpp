@@ -32,7 +32,7 @@ QPointer<PickSession> &Running()
 void ShowPickMessage(frmMain &window, const QString &message)
 {
     QMessageBox box(QMessageBox::Warning, AppTitle(), message, QMessageBox::Ok, &window);
-    box.exec();
+    window.RunModal(box);
 }
 
 PickMessagePresenter &Presenter()

@@ -82,6 +82,12 @@ class frmMain : public QMainWindow
     // Where a colour the user took on purpose came from.
     enum class ColorSource { HexBox, Paste, Inspector };
 
+    // Runs a modal dialog of this window's, the message boxes included: the
+    // window leaves the topmost band while it is open, so that the dialog
+    // is never hidden below it, and the display connection is settled
+    // after.
+    void RunModal(class QDialog &dialog);
+
   signals:
     // The end of every refresh that ran to its end, with the selected colour
     // (0x00BBGGRR). What follows the colour (the inspector) listens here.
@@ -178,8 +184,6 @@ class frmMain : public QMainWindow
     void InspectorRestore();
     void InspectorSaveState();
     void SetNotationChecks(QAction *chosen);
-    // Runs a modal dialog with the topmost band left while it is open.
-    void RunModal(class QDialog &dialog);
     bool FilterNumberBoxKey(class QKeyEvent *event);
     bool FilterHexBoxKey(class QKeyEvent *event);
     // Writes a number box as a user would: its change handling runs even

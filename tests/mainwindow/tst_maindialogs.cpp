@@ -2,6 +2,7 @@
 // and the main window leaves the topmost band while it is open.
 #include "support/MainWindowTest.h"
 
+#include "mainwindow/ScreenPick.h"
 #include "palettes/PaletteDialog.h"
 #include "palettes/PaletteGrid.h"
 #include "palettes/PalettePicture.h"
@@ -10,6 +11,7 @@
 #include "windowutil/PictureBox.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -48,6 +50,7 @@ class tst_MainDialogs : public MainWindowTest
     void topmostLeftWhileOpen_data();
     void topmostLeftWhileOpen();
     void notTopmostMeansNoCalls();
+    void pickWarningLeavesTopmost();
     void paletteHandsBackInOrder();
     void paletteCancelLeavesColour();
 };
@@ -100,6 +103,32 @@ void tst_MainDialogs::notTopmostMeansNoCalls()
     Item(w, "mnuHelpAbout")->trigger();
     QVERIFY(!topmostInside);
     QVERIFY(!IsWindowTopmost(w));
+}
+
+// A pick that cannot start says why in a message box, which must not open
+// below a topmost main window (no X11 display here, so the pick fails).
+void tst_MainDialogs::pickWarningLeavesTopmost()
+{
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("XDG_SESSION_TYPE", "x11");
+    const PickMessagePresenter old = SetPickMessagePresenter({});
+    QVERIFY(IsWindowTopmost(w));
+    Seen seen;
+    QString text;
+    WhenDialogOpens([&](QDialog *d) {
+        seen = {d->windowTitle(), IsWindowTopmost(w), d->isModal()};
+        if (auto *label = d->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            text = label->text();
+        d->reject();
+    });
+    Item(w, "mnuEditPickFromScreen")->trigger();
+    QTRY_VERIFY(!ScreenPickRunning());
+    SetPickMessagePresenter(old);
+    QCOMPARE(seen.title, QStringLiteral("Tintora"));
+    QVERIFY(text.contains(QLatin1String("X11")));
+    QVERIFY(seen.modal);
+    QVERIFY2(!seen.mainTopmost, "the main window stayed topmost over the pick's message");
+    QVERIFY(IsWindowTopmost(w));
 }
 
 void tst_MainDialogs::paletteHandsBackInOrder()
