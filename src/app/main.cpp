@@ -71,9 +71,6 @@ int RunWindowed(char *programPath, const QString &program, const QString &displa
     char fallback[] = "tintora";
     char *appArgv[] = {programPath ? programPath : fallback, nullptr};
     tintora::SetAppInstanceKey(QStringLiteral("tintora-") + display);
-    // Read while the application object talks to the display; waited for
-    // only as the program ends.
-    const tintora::FontConfigurationAhead fonts;
     tintora::TintoraApplication app(appArgc, appArgv);
     tintora::SteadyStyle::Install();
     // Around the steady style, so that both are in the drawing.
@@ -148,6 +145,13 @@ int main(int argc, char **argv)
         Print(stderr, output.err);
         return output.status;
     }
+
+    // From here on a window is wanted: its fonts' configuration is read
+    // while the display is checked and the application object connects to
+    // it. Started before either, the reader is through its own start before
+    // Qt loads its plugins. Where the display turns out to be missing, the
+    // message is out before the reader is waited for.
+    const tintora::FontConfigurationAhead fonts;
 
     // Qt aborts when it cannot open its display; say plainly what is missing.
     // The platform comes from QT_QPA_PLATFORM and the display from DISPLAY:

@@ -1,5 +1,7 @@
 #include "windowing/FontConfigurationAhead.h"
 
+#include "os/StartupTrace.h"
+
 #include <fontconfig/fontconfig.h>
 #include <pthread.h>
 #include <sched.h>
@@ -8,7 +10,13 @@
 namespace tintora
 {
 
-FontConfigurationAhead::FontConfigurationAhead() : FontConfigurationAhead([] { FcInit(); }) {}
+FontConfigurationAhead::FontConfigurationAhead()
+    : FontConfigurationAhead([] {
+          FcInit();
+          StartupMark("fonts");
+      })
+{
+}
 
 FontConfigurationAhead::FontConfigurationAhead(std::function<void()> read)
     : reader_([read = std::move(read)] {
