@@ -146,13 +146,6 @@ int main(int argc, char **argv)
         return output.status;
     }
 
-    // From here on a window is wanted: its fonts' configuration is read
-    // while the display is checked and the application object connects to
-    // it. Started before either, the reader is through its own start before
-    // Qt loads its plugins. Where the display turns out to be missing, the
-    // message is out before the reader is waited for.
-    const tintora::FontConfigurationAhead fonts;
-
     // Qt aborts when it cannot open its display; say plainly what is missing.
     // The platform comes from QT_QPA_PLATFORM and the display from DISPLAY:
     // the command line names neither.
@@ -164,6 +157,10 @@ int main(int argc, char **argv)
     }
     if (!windowing.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", windowing.platform);
+    // The window's fonts' configuration is read while the application object
+    // connects to the display. Only once the display is there: Qt, which
+    // takes the configuration over, is what releases it at the end.
+    const tintora::FontConfigurationAhead fonts;
     tintora::KeepScaleFactorsDrawable();
     tintora::ChooseStartupEnvironment();
     return RunWindowed(argc > 0 ? argv[0] : nullptr, program, windowing.identity, line);

@@ -7,7 +7,7 @@ namespace tintora
 {
 
 // Reads the desktop's font configuration on a thread of its own while the
-// display is checked and the application object connects to it.
+// application object connects to the display.
 //
 // Reading it is the largest single cost of a start: fontconfig parses its
 // whole XML configuration and loads its font caches, all before the first
