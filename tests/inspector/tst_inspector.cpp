@@ -2,6 +2,7 @@
 // how it follows the main window's colour and Always on Top, its buttons, the
 // report, and what it keeps across restarts.
 #include "support/MainWindowTest.h"
+#include "support/WarningRecorder.h"
 
 #include "inspect/Apca.h"
 #include "inspect/ContrastReport.h"
@@ -11,7 +12,6 @@
 #include "windowing/WindowManager.h"
 #include "windowutil/NoteTip.h"
 #include "windowutil/PictureBox.h"
-#include "windowutil/WarningBox.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -108,15 +108,6 @@ class tst_Inspector : public MainWindowTest
     }
 
   private:
-    struct WarningRecorder {
-        explicit WarningRecorder(QStringList &into)
-            : old(SetWarningPresenter(
-                  [&into](QWidget *, const QString &text, const QString &detail) { into << text << detail; }))
-        {
-        }
-        ~WarningRecorder() { SetWarningPresenter(old); }
-        WarningPresenter old;
-    };
     QStringList warnings;
     std::unique_ptr<WarningRecorder> recorder;
 };

@@ -2,13 +2,13 @@
 // the parser reads, Edit > Paste Color takes the clipboard's, Edit > Copy As
 // writes the colour in every format and the user's own.
 #include "support/MainWindowTest.h"
+#include "support/WarningRecorder.h"
 
 #include "colorcode/Formats.h"
 #include "colorcode/UserFormat.h"
 #include "mainwindow/CopyTexts.h"
 #include "windowutil/NoteTip.h"
 #include "windowutil/PictureBox.h"
-#include "windowutil/WarningBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -92,16 +92,6 @@ class tst_MainLiterals : public MainWindowTest
     }
 
   private:
-    // Warnings recorded, text and detail, instead of shown.
-    struct WarningRecorder {
-        explicit WarningRecorder(QStringList &into)
-            : old(SetWarningPresenter(
-                  [&into](QWidget *, const QString &text, const QString &detail) { into << text << detail; }))
-        {
-        }
-        ~WarningRecorder() { SetWarningPresenter(old); }
-        WarningPresenter old;
-    };
     QStringList warnings;
     std::unique_ptr<WarningRecorder> recorder;
 };
