@@ -63,19 +63,6 @@ QString Text(const QWidget *inspector, const char *label)
     return Find<QLabel>(inspector, label)->text();
 }
 
-// Runs `inside` once a modal dialog is up, from the loop its exec() runs.
-void WhenDialogOpens(std::function<void(QDialog *)> inside)
-{
-    QTimer::singleShot(0, [inside] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            WhenDialogOpens(inside);
-            return;
-        }
-        inside(dialog);
-    });
-}
-
 } // namespace
 
 class tst_Inspector : public MainWindowTest

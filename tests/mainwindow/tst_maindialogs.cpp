@@ -27,20 +27,6 @@ struct Seen {
     bool modal = false;
 };
 
-// Runs `inside` on the modal dialog once it is up, from the event loop the
-// command's exec() runs.
-void WhenDialogOpens(std::function<void(QDialog *)> inside)
-{
-    QTimer::singleShot(0, [inside] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            WhenDialogOpens(inside);
-            return;
-        }
-        inside(dialog);
-    });
-}
-
 } // namespace
 
 class tst_MainDialogs : public MainWindowTest

@@ -72,19 +72,6 @@ void Click(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
-// Runs `inside` on the modal dialog once it is up.
-void WhenDialogOpens(std::function<void(QDialog *)> inside)
-{
-    QTimer::singleShot(0, [inside] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            WhenDialogOpens(inside);
-            return;
-        }
-        inside(dialog);
-    });
-}
-
 // Marks a cell (column, row of the grid) and presses OK or Cancel.
 void PickCell(QDialog *d, const PaletteGrid &grid, double column, double row, const char *button)
 {

@@ -8,7 +8,9 @@
 #include "windowing/Display.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace tintora::test
@@ -115,6 +119,20 @@ inline void SetColor(frmMain *w, int r, int g, int b)
     w->hsbRGB(1)->setValue(r);
     w->hsbRGB(2)->setValue(g);
     w->hsbRGB(3)->setValue(b);
+}
+
+// Runs `inside` on the modal dialog once it is up, from the event loop its
+// exec() runs.
+inline void WhenDialogOpens(std::function<void(QDialog *)> inside)
+{
+    QTimer::singleShot(0, [inside] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            WhenDialogOpens(inside);
+            return;
+        }
+        inside(dialog);
+    });
 }
 
 } // namespace tintora::test
