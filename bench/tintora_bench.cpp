@@ -133,9 +133,14 @@ bool ShowsColor(const frmMain &w, const Rgb &c)
            w.txtRGB(3)->text() == QString::number(c.b);
 }
 
-// Times one full refresh per iteration, alternating the two colours, and
-// lets the event loop run every 64; gives the colour shown last.
-const Rgb &TimeRefreshes(benchmark::State &state, frmMain &w)
+// What a timed refresh takes in with it: nothing (the event loop runs every
+// 64 refreshes, untimed), a synchronous repaint of the whole window (the
+// event loop then runs untimed), or the turn of the event loop after it.
+enum class Timed { RefreshOnly, WithRepaint, WithTurn };
+
+// Times one full refresh per iteration, alternating the two colours; gives
+// the colour shown last.
+const Rgb &TimeRefreshes(benchmark::State &state, frmMain &w, Timed timed = Timed::RefreshOnly)
 {
     size_t n = 0;
     for (auto _ : state) {
@@ -143,9 +148,13 @@ const Rgb &TimeRefreshes(benchmark::State &state, frmMain &w)
         SetColorQuietly(w, c);
         const auto t0 = Clock::now();
         w.DoColorRGB();
+        if (timed == Timed::WithRepaint)
+            w.repaint();
+        else if (timed == Timed::WithTurn)
+            Pump();
         const auto t1 = Clock::now();
         state.SetIterationTime(Seconds(t0, t1));
-        if ((n & 63) == 0)
+        if (timed == Timed::WithRepaint || (timed == Timed::RefreshOnly && (n & 63) == 0))
             Pump();
     }
     return kColors[(n - 1) & 1];
@@ -166,17 +175,7 @@ void BM_DoColorRGB_WithPaint(benchmark::State &state)
 {
     frmMain &w = Window();
     const int reports = g_reports;
-    size_t n = 0;
-    for (auto _ : state) {
-        const Rgb &c = kColors[n++ & 1];
-        SetColorQuietly(w, c);
-        const auto t0 = Clock::now();
-        w.DoColorRGB();
-        w.repaint();
-        const auto t1 = Clock::now();
-        state.SetIterationTime(Seconds(t0, t1));
-        Pump();
-    }
+    TimeRefreshes(state, w, Timed::WithRepaint);
     CheckReports(state, reports);
 }
 
@@ -219,16 +218,7 @@ void BM_RefreshTurn(benchmark::State &state, bool withInspector)
     frmMain &w = Window();
     ShowInspector(w, withInspector);
     const int reports = g_reports;
-    size_t n = 0;
-    for (auto _ : state) {
-        const Rgb &c = kColors[n++ & 1];
-        SetColorQuietly(w, c);
-        const auto t0 = Clock::now();
-        w.DoColorRGB();
-        Pump();
-        const auto t1 = Clock::now();
-        state.SetIterationTime(Seconds(t0, t1));
-    }
+    TimeRefreshes(state, w, Timed::WithTurn);
     ShowInspector(w, false);
     CheckReports(state, reports);
 }
