@@ -57,14 +57,8 @@ run_at()
 {
     local scale=$1 pid x y w h
     rm -f "$ini"
-    if ((scale == 1)); then
-        unset QT_SCALE_FACTOR
-    else
-        export QT_SCALE_FACTOR=$scale
-    fi
-    e2e_launch
+    main_launch_at "$scale"
     pid=$APP_PID
-    win=$(e2e_wait_window Tintora 20)
     read -r x y w h <<<"$(win_client "$win")"
     ((w == MAIN_CLIENT_W * scale)) || e2e_fail "x$scale: the main window is $w pixels wide, not $((MAIN_CLIENT_W * scale))"
     win_wait_above "$win" yes

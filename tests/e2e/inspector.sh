@@ -36,14 +36,8 @@ run_at()
 {
     local scale=$1 pid insp report mx my mw mh ix iy iw ih
     printf '[Options]\r\nHexNotation=HTML\r\nColorRed=119\r\nColorGreen=119\r\nColorBlue=119\r\n' >"$ini"
-    if ((scale == 1)); then
-        unset QT_SCALE_FACTOR
-    else
-        export QT_SCALE_FACTOR=$scale
-    fi
-    e2e_launch
+    main_launch_at "$scale"
     pid=$APP_PID
-    win=$(e2e_wait_window Tintora 20)
     main_wait_swatch "$win" selected '#777777' "x$scale-start.png" "$scale" >/dev/null
     win_focus "$win"
     win_keys alt+v i

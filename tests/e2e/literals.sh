@@ -42,14 +42,8 @@ run_at()
 {
     local scale=$1 pid mb
     printf '[Options]\r\nHexNotation=HTML\r\n[UserFormats]\r\nName1=WinForms\r\nTemplate1="Color.FromArgb({r}, {g}, {b})"\r\n' >"$ini"
-    if ((scale == 1)); then
-        unset QT_SCALE_FACTOR
-    else
-        export QT_SCALE_FACTOR=$scale
-    fi
-    e2e_launch
+    main_launch_at "$scale"
     pid=$APP_PID
-    win=$(e2e_wait_window Tintora 20)
     main_wait_swatch "$win" selected '#000000' "x$scale-start.png" "$scale" >/dev/null
 
     # Ctrl+Shift+V with a CSS literal, read back as hex and RGB.

@@ -226,6 +226,19 @@ win_region_count()
     rm -f "$part"
 }
 
+# main_launch_at <scale>: starts the program with Qt's scale factor at
+# <scale> (unset at 1) and waits for its main window, whose id goes to `win`.
+main_launch_at()
+{
+    if (($1 == 1)); then
+        unset QT_SCALE_FACTOR
+    else
+        export QT_SCALE_FACTOR=$1
+    fi
+    e2e_launch
+    win=$(e2e_wait_window Tintora 20)
+}
+
 # main_swatch_rect <win> selected|nearest [scale]: "x y w h" on the screen of
 # a swatch's drawing area, inside its 2-pixel border.
 main_swatch_rect()
