@@ -3,6 +3,7 @@
 // later start reaches the window through the socket; a pick asked for while
 // a dialog is open, in a format the window lacks, or that fails is answered
 // so; and what a later start prints for each answer it gets.
+#include "support/InstanceAsker.h"
 #include "support/MainWindowTest.h"
 
 #include "app/CommandLineRequests.h"
@@ -15,47 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QThread>
-
-#include <atomic>
 
 using namespace tintora;
 using namespace tintora::test;
 
 Q_DECLARE_METATYPE(InstanceRequest)
-
-namespace
-{
-
-// A later start asking on a thread of its own.
-class Asker
-{
-  public:
-    Asker(const QString &folder, const InstanceRequest &request)
-    {
-        thread_.reset(QThread::create([this, folder, request] {
-            SingleInstance later(QStringLiteral("t"), folder);
-            answer_ = later.askPrimary(request, 2000, 10000);
-            done_ = true;
-        }));
-        thread_->start();
-    }
-    ~Asker() { thread_->wait(); }
-    std::optional<InstanceAnswer> answer()
-    {
-        if (!QTest::qWaitFor([this] { return done_.load(); }, 12000))
-            qFatal("the asking thread did not finish");
-        thread_->wait();
-        return answer_;
-    }
-
-  private:
-    std::unique_ptr<QThread> thread_;
-    std::optional<InstanceAnswer> answer_;
-    std::atomic<bool> done_{false};
-};
-
-} // namespace
 
 class tst_CommandLineRequests : public MainWindowTest
 {
@@ -137,8 +102,8 @@ void tst_CommandLineRequests::selectColorWritesRedFirst()
 void tst_CommandLineRequests::colorFromALaterStart()
 {
     test::SetColor(w, 1, 2, 3);
-    Asker asker(dir_.path(), InstanceRequest::selectColor(0x4763FF));
-    const std::optional<InstanceAnswer> answer = asker.answer();
+    Asker asker(dir_.path(), InstanceRequest::selectColor(0x4763FF), 10000);
+    const std::optional<InstanceAnswer> answer = asker.answer(12000);
     QVERIFY(answer);
     QCOMPARE(answer->kind, InstanceAnswer::Kind::Ok);
     QTRY_COMPARE(SelectedColorHexText, QStringLiteral("#FF6347"));
@@ -153,8 +118,8 @@ void tst_CommandLineRequests::pickWhileADialogIsOpenIsBusy()
     dialog.setModal(true);
     dialog.show();
     QTRY_VERIFY(QApplication::activeModalWidget() == &dialog);
-    Asker asker(dir_.path(), InstanceRequest::pick({}));
-    const std::optional<InstanceAnswer> answer = asker.answer();
+    Asker asker(dir_.path(), InstanceRequest::pick({}), 10000);
+    const std::optional<InstanceAnswer> answer = asker.answer(12000);
     QVERIFY(answer);
     QCOMPARE(answer->kind, InstanceAnswer::Kind::Busy);
     QVERIFY(!ScreenPickRunning());
@@ -163,8 +128,8 @@ void tst_CommandLineRequests::pickWhileADialogIsOpenIsBusy()
 
 void tst_CommandLineRequests::pickInAFormatTheWindowLacks()
 {
-    Asker asker(dir_.path(), InstanceRequest::pick(QStringLiteral("css-rgb9")));
-    const std::optional<InstanceAnswer> answer = asker.answer();
+    Asker asker(dir_.path(), InstanceRequest::pick(QStringLiteral("css-rgb9")), 10000);
+    const std::optional<InstanceAnswer> answer = asker.answer(12000);
     QVERIFY(answer);
     QCOMPARE(answer->kind, InstanceAnswer::Kind::Failed);
     QCOMPARE(answer->text, QStringLiteral("no format named 'css-rgb9' here"));
@@ -180,8 +145,8 @@ void tst_CommandLineRequests::pickThatFailsSaysWhy()
     const PickMessagePresenter old =
         SetPickMessagePresenter([&messages](frmMain &, const QString &m) { messages << m; });
     test::SetColor(w, 10, 20, 30);
-    Asker asker(dir_.path(), InstanceRequest::pick(QStringLiteral("css-rgb")));
-    const std::optional<InstanceAnswer> answer = asker.answer();
+    Asker asker(dir_.path(), InstanceRequest::pick(QStringLiteral("css-rgb")), 10000);
+    const std::optional<InstanceAnswer> answer = asker.answer(12000);
     SetPickMessagePresenter(old);
     QVERIFY(answer);
     QCOMPARE(answer->kind, InstanceAnswer::Kind::Failed);

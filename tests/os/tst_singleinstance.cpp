@@ -4,6 +4,7 @@
 // another user, and the private folder it all lives in.
 #include "os/RuntimeFolder.h"
 #include "os/SingleInstance.h"
+#include "support/InstanceAsker.h"
 #include "support/Unprivileged.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,7 @@
 #include <vector>
 
 using namespace tintora;
+using tintora::test::Asker;
 
 namespace
 {
@@ -46,37 +48,6 @@ bool AskFromAnotherThread(const QString &folder)
         qFatal("the asking thread did not finish");
     return answered;
 }
-
-// A later start asking on a thread of its own, for as long as it takes;
-// finished() once the answer (or none) is in.
-class Asker
-{
-  public:
-    Asker(const QString &folder, const InstanceRequest &request, int answerTimeoutMs = -1)
-    {
-        thread_.reset(QThread::create([this, folder, request, answerTimeoutMs] {
-            SingleInstance later(QStringLiteral("t"), folder);
-            answer_ = later.askPrimary(request, 2000, answerTimeoutMs);
-            done_ = true;
-        }));
-        thread_->start();
-    }
-    ~Asker() { thread_->wait(); }
-    bool finished() const { return done_; }
-    // Waits while the event loop turns; fails the test when it never ends.
-    std::optional<InstanceAnswer> answer(int withinMs = 5000)
-    {
-        if (!QTest::qWaitFor([this] { return finished(); }, withinMs))
-            qFatal("the asking thread did not finish");
-        thread_->wait();
-        return answer_;
-    }
-
-  private:
-    std::unique_ptr<QThread> thread_;
-    std::optional<InstanceAnswer> answer_;
-    std::atomic<bool> done_{false};
-};
 
 // A raw connection to the socket, or -1.
 int ConnectRaw(const QString &path)
