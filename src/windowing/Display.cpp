@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace tintora
 {
@@ -20,17 +21,11 @@ namespace tintora
 namespace
 {
 
-DisplayCapsSource &Source()
+// A display of a test's own; empty for the real screen.
+DisplayCapsSource &Override()
 {
-    static DisplayCapsSource source = ScreenDisplayCaps;
+    static DisplayCapsSource source;
     return source;
-}
-
-// Whether the caps come from the real screen (no test has put in its own).
-bool &FromScreen()
-{
-    static bool fromScreen = true;
-    return fromScreen;
 }
 
 const QScreen *ScreenOf(const QWidget *window)
@@ -66,7 +61,7 @@ qint32 RasterEngineCaps()
 
 DisplayCaps GetDisplayCaps(const QWidget *window)
 {
-    return Source()(window);
+    return Override() ? Override()(window) : ScreenDisplayCaps(window);
 }
 
 qint32 GetNearestColor(const QWidget *window, qint32 color)
@@ -74,15 +69,14 @@ qint32 GetNearestColor(const QWidget *window, qint32 color)
     // Every refresh asks this: of the real screen only its depth, which Qt
     // knows, and not the size and dots per inch, which the display server
     // is asked for.
-    const qint32 bitsPixel = FromScreen() ? ScreenOf(window)->depth() : GetDisplayCaps(window).bitsPixel;
+    const qint32 bitsPixel = Override() ? Override()(window).bitsPixel : ScreenOf(window)->depth();
     return NearestSolidColor(color, bitsPixel);
 }
 
 DisplayCapsSource SetDisplayCapsSource(DisplayCapsSource source)
 {
-    DisplayCapsSource old = Source();
-    FromScreen() = !source;
-    Source() = source ? std::move(source) : DisplayCapsSource(ScreenDisplayCaps);
+    DisplayCapsSource old = std::move(Override());
+    Override() = std::move(source);
     return old;
 }
 

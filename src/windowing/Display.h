@@ -49,7 +49,7 @@ qint32 GetNearestColor(const QWidget *window, qint32 color);
 
 // Replaces where GetDisplayCaps takes its values from (tests put in a display
 // of their own); an empty function restores the real screen. Returns the
-// previous source.
+// previous source, empty for the real screen.
 using DisplayCapsSource = std::function<DisplayCaps(const QWidget *window)>;
 DisplayCapsSource SetDisplayCapsSource(DisplayCapsSource source);
 
