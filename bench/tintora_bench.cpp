@@ -7,18 +7,18 @@
 // where it has one, is its "target" counter in the benchmark's own time unit;
 // bench/run-all compares it with the median. A miss never fails this program;
 // a wrong result or a failure report does.
-#include "colorcode/Formats.h"
-#include "colorcode/LiteralParser.h"
+#include "formats/Formats.h"
+#include "formats/LiteralParser.h"
 #include "errors/ErrHandler.h"
-#include "inspect/Inspection.h"
+#include "contrast/Inspection.h"
 #include "inspector/frmInspector.h"
 #include "mainwindow/frmMain.h"
 #include "palettes/PaletteGrid.h"
-#include "palettes/PaletteTables.h"
+#include "palettetables/PaletteTables.h"
 #include "settings/INI.h"
 #include "settings/Options.h"
-#include "windowutil/FRMS.h"
-#include "windowutil/Fonts.h"
+#include "widgets/FRMS.h"
+#include "widgets/Fonts.h"
 
 #include <benchmark/benchmark.h>
 

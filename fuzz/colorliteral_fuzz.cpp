@@ -3,9 +3,9 @@
 // a read past the end is caught). A colour the parser accepts must come back
 // the same through every format; a refusal must say what and where. The
 // input is also taken as a user format template.
-#include "colorcode/Formats.h"
-#include "colorcode/LiteralParser.h"
-#include "colorcode/UserFormat.h"
+#include "formats/Formats.h"
+#include "formats/LiteralParser.h"
+#include "formats/UserFormat.h"
 
 #include <QString>
 

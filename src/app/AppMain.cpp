@@ -5,7 +5,7 @@
 #include "os/ExecutablePath.h"
 #include "settings/INI.h"
 #include "settings/Options.h"
-#include "windowutil/FRMS.h"
+#include "widgets/FRMS.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "app/CommandLineRequests.h"
 
-#include "colorcode/Formats.h"
+#include "formats/Formats.h"
 #include "mainwindow/CopyTexts.h"
 #include "mainwindow/ScreenPick.h"
 #include "mainwindow/frmMain.h"
 #include "os/SingleInstance.h"
 #include "windowing/WindowManager.h"
-#include "windowutil/AppInstance.h"
+#include "widgets/AppInstance.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -11,13 +11,13 @@
 #include "windowing/StartupEnvironment.h"
 #include "windowing/WindowManager.h"
 #include "windowing/WindowingPlatform.h"
-#include "windowutil/AppIcon.h"
-#include "windowutil/AppInstance.h"
-#include "windowutil/DeferredStyleIcons.h"
-#include "windowutil/FRMS.h"
-#include "windowutil/Fonts.h"
-#include "windowutil/MessageBox.h"
-#include "windowutil/SteadyStyle.h"
+#include "widgets/AppIcon.h"
+#include "widgets/AppInstance.h"
+#include "widgets/DeferredStyleIcons.h"
+#include "widgets/FRMS.h"
+#include "widgets/Fonts.h"
+#include "widgets/MessageBox.h"
+#include "widgets/SteadyStyle.h"
 
 #include <QEvent>
 #include <QFile>

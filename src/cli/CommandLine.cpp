@@ -1,7 +1,7 @@
 #include "cli/CommandLine.h"
 
-#include "colorcode/Formats.h"
-#include "colorcode/LiteralParser.h"
+#include "formats/Formats.h"
+#include "formats/LiteralParser.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inspect/ColorSets.h"
+#include "contrast/ColorSets.h"
 #include "os/InstanceRequest.h"
 
 #include <QList>

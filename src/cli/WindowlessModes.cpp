@@ -1,10 +1,10 @@
 // The modes that answer on standard output: no window, no display.
 #include "cli/CommandLine.h"
 
-#include "colorcode/Formats.h"
-#include "dialogs/VersionInfo.h"
-#include "inspect/ContrastReport.h"
-#include "inspect/Inspection.h"
+#include "formats/Formats.h"
+#include "version/VersionInfo.h"
+#include "contrast/ContrastReport.h"
+#include "contrast/Inspection.h"
 #include "recent/RecentColorLines.h"
 
 #include <algorithm>

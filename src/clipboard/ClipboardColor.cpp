@@ -1,6 +1,6 @@
 #include "clipboard/ClipboardColor.h"
 
-#include "windowutil/WarningBox.h"
+#include "widgets/WarningBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colorcode/LiteralParser.h"
+#include "formats/LiteralParser.h"
 
 #include <optional>
 

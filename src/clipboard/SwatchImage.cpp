@@ -1,8 +1,8 @@
 #include "clipboard/SwatchImage.h"
 
 #include "clipboard/ClipboardReplace.h"
-#include "windowutil/PackedColor.h"
-#include "windowutil/Twips.h"
+#include "widgets/PackedColor.h"
+#include "widgets/Twips.h"
 
 #include <QColor>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "dialogs/DialogParts.h"
 
-#include "windowutil/AddControl.h"
+#include "widgets/AddControl.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "dialogs/frmAboutApp.h"
 
 #include "dialogs/DialogParts.h"
-#include "dialogs/VersionInfo.h"
+#include "version/VersionInfo.h"
 #include "errors/Guard.h"
-#include "windowutil/AddControl.h"
-#include "windowutil/AppIcon.h"
-#include "windowutil/Fonts.h"
-#include "windowutil/GrowToText.h"
-#include "windowutil/Twips.h"
+#include "widgets/AddControl.h"
+#include "widgets/AppIcon.h"
+#include "widgets/Fonts.h"
+#include "widgets/GrowToText.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windowutil/FixedToolDialog.h"
+#include "widgets/FixedToolDialog.h"
 
 class QLabel;
 class QPushButton;

@@ -6,10 +6,10 @@
 #include "errors/Guard.h"
 #include "os/ProcessStart.h"
 #include "windowing/Display.h"
-#include "windowutil/AddControl.h"
-#include "windowutil/Fonts.h"
-#include "windowutil/GrowToText.h"
-#include "windowutil/Twips.h"
+#include "widgets/AddControl.h"
+#include "widgets/Fonts.h"
+#include "widgets/GrowToText.h"
+#include "widgets/Twips.h"
 
 #include <QCheckBox>
 #include <QFrame>

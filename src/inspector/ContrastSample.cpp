@@ -1,6 +1,6 @@
 #include "inspector/ContrastSample.h"
 
-#include "windowutil/PictureBox.h"
+#include "widgets/PictureBox.h"
 
 #include <QEvent>
 #include <QFontMetrics>

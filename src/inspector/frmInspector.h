@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inspect/Inspection.h"
+#include "contrast/Inspection.h"
 
 #include <QDialog>
 #include <QtGlobal>

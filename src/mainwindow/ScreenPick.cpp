@@ -5,7 +5,7 @@
 #include "mainwindow/CopyTexts.h"
 #include "mainwindow/frmMain.h"
 #include "picker/PickSession.h"
-#include "windowutil/FRMS.h"
+#include "widgets/FRMS.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

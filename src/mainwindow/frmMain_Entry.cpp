@@ -7,7 +7,7 @@
 #include "color/ComponentText.h"
 #include "color/HexEntry.h"
 #include "color/HexRamp.h"
-#include "colorcode/LiteralParser.h"
+#include "formats/LiteralParser.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -9,7 +9,7 @@
 #include "settings/InspectorOptions.h"
 #include "settings/Options.h"
 #include "windowing/WindowManager.h"
-#include "windowutil/Twips.h"
+#include "widgets/Twips.h"
 
 #include <QAction>
 #include <QGuiApplication>

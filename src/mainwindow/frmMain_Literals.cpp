@@ -6,12 +6,12 @@
 #include "clipboard/ClipboardColor.h"
 #include "clipboard/ClipboardReplace.h"
 #include "color/ColorValue.h"
-#include "colorcode/Formats.h"
-#include "colorcode/ParsedColorNote.h"
+#include "formats/Formats.h"
+#include "formats/ParsedColorNote.h"
 #include "settings/UserFormatOptions.h"
-#include "windowutil/NoteTip.h"
-#include "windowutil/PackedColor.h"
-#include "windowutil/PictureBox.h"
+#include "widgets/NoteTip.h"
+#include "widgets/PackedColor.h"
+#include "widgets/PictureBox.h"
 
 #include <QAction>
 #include <QLineEdit>

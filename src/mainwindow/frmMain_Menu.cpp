@@ -9,9 +9,9 @@
 #include "palettes/frmPalette125.h"
 #include "palettes/frmPalette48.h"
 #include "windowing/WindowManager.h"
-#include "windowutil/FRMS.h"
-#include "windowutil/PackedColor.h"
-#include "windowutil/PictureBox.h"
+#include "widgets/FRMS.h"
+#include "widgets/PackedColor.h"
+#include "widgets/PictureBox.h"
 
 #include <QAction>
 #include <QDialog>

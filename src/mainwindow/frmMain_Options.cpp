@@ -8,7 +8,7 @@
 #include "settings/INI.h"
 #include "settings/Options.h"
 #include "settings/PickOptions.h"
-#include "windowutil/FRMS.h"
+#include "widgets/FRMS.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -7,7 +7,7 @@
 #include "color/HexNotation.h"
 #include "palettes/PaletteDialog.h"
 #include "settings/Options.h"
-#include "windowutil/PackedColor.h"
+#include "widgets/PackedColor.h"
 
 #include <QAction>
 #include <QMenu>

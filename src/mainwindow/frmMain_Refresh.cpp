@@ -10,11 +10,11 @@
 #include "errors/Guard.h"
 #include "os/StartupTrace.h"
 #include "windowing/Display.h"
-#include "windowutil/CaptionLabel.h"
-#include "windowutil/ClickLabel.h"
-#include "windowutil/FRMS.h"
-#include "windowutil/PackedColor.h"
-#include "windowutil/PictureBox.h"
+#include "widgets/CaptionLabel.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/FRMS.h"
+#include "widgets/PackedColor.h"
+#include "widgets/PictureBox.h"
 
 #include <QAction>
 #include <QLineEdit>

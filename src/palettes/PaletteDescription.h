@@ -1,7 +1,7 @@
 #pragma once
 
 #include "palettes/PaletteGrid.h"
-#include "palettes/PaletteTables.h"
+#include "palettetables/PaletteTables.h"
 
 #include <QSize>
 #include <QString>

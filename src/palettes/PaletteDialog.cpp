@@ -1,9 +1,9 @@
 #include "palettes/PaletteDialog.h"
 
 #include "palettes/PalettePicture.h"
-#include "windowutil/AddControl.h"
-#include "windowutil/Fonts.h"
-#include "windowutil/Twips.h"
+#include "widgets/AddControl.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
 
 #include <QLineEdit>
 #include <QPushButton>

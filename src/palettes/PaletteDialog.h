@@ -3,7 +3,7 @@
 #include "palettes/PaletteDescription.h"
 #include "palettes/PaletteGrid.h"
 
-#include "windowutil/FixedToolDialog.h"
+#include "widgets/FixedToolDialog.h"
 
 #include <QPointer>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "palettes/PaletteTables.h"
+#include "palettetables/PaletteTables.h"
 
 #include <QPointF>
 #include <QSizeF>

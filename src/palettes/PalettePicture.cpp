@@ -1,7 +1,7 @@
 #include "palettes/PalettePicture.h"
 
 #include "palettes/PaletteImage.h"
-#include "windowutil/PictureBox.h"
+#include "widgets/PictureBox.h"
 
 #include <QMouseEvent>
 #include <QPainter>

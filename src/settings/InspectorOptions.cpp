@@ -1,6 +1,6 @@
 #include "settings/InspectorOptions.h"
 
-#include "colorcode/LiteralParser.h"
+#include "formats/LiteralParser.h"
 #include "settings/INI.h"
 #include "settings/Options.h"
 

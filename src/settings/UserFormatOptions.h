@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colorcode/UserFormat.h"
+#include "formats/UserFormat.h"
 
 #include <QList>
 

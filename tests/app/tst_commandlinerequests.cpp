@@ -10,7 +10,7 @@
 #include "mainwindow/CopyTexts.h"
 #include "mainwindow/ScreenPick.h"
 #include "os/SingleInstance.h"
-#include "windowutil/AppInstance.h"
+#include "widgets/AppInstance.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "clipboard/SwatchImage.h"
 
 #include "support/Pixels.h"
-#include "windowutil/Twips.h"
+#include "widgets/Twips.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "dialogs/frmAboutApp.h"
 #include "support/ReportRecorder.h"
-#include "windowutil/Fonts.h"
-#include "windowutil/Twips.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "settings/INI.h"
 #include "support/ReportRecorder.h"
 #include "windowing/Display.h"
-#include "windowutil/Fonts.h"
-#include "windowutil/Twips.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
 
 #include <QCheckBox>
 #include <QDir>

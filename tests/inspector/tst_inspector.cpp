@@ -4,14 +4,14 @@
 #include "support/MainWindowTest.h"
 #include "support/WarningRecorder.h"
 
-#include "inspect/Apca.h"
-#include "inspect/ContrastReport.h"
+#include "contrast/Apca.h"
+#include "contrast/ContrastReport.h"
 #include "inspector/ContrastSample.h"
 #include "inspector/frmInspector.h"
 #include "settings/Options.h"
 #include "windowing/WindowManager.h"
-#include "windowutil/NoteTip.h"
-#include "windowutil/PictureBox.h"
+#include "widgets/NoteTip.h"
+#include "widgets/PictureBox.h"
 
 #include <QClipboard>
 #include <QDialog>

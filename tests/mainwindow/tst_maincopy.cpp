@@ -2,8 +2,8 @@
 #include "support/MainWindowTest.h"
 #include "support/Pixels.h"
 
-#include "windowutil/ClickLabel.h"
-#include "windowutil/PictureBox.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/PictureBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -7,8 +7,8 @@
 #include "palettes/PaletteGrid.h"
 #include "palettes/PalettePicture.h"
 #include "windowing/WindowManager.h"
-#include "windowutil/ClickLabel.h"
-#include "windowutil/PictureBox.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/PictureBox.h"
 
 #include <QDialog>
 #include <QLabel>

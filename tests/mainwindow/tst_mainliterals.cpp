@@ -4,11 +4,11 @@
 #include "support/MainWindowTest.h"
 #include "support/WarningRecorder.h"
 
-#include "colorcode/Formats.h"
-#include "colorcode/UserFormat.h"
+#include "formats/Formats.h"
+#include "formats/UserFormat.h"
 #include "mainwindow/CopyTexts.h"
-#include "windowutil/NoteTip.h"
-#include "windowutil/PictureBox.h"
+#include "widgets/NoteTip.h"
+#include "widgets/PictureBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

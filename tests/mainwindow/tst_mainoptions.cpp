@@ -3,8 +3,8 @@
 #include "support/MainWindowTest.h"
 
 #include "windowing/WindowManager.h"
-#include "windowutil/PictureBox.h"
-#include "windowutil/Twips.h"
+#include "widgets/PictureBox.h"
+#include "widgets/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

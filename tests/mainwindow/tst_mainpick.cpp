@@ -7,7 +7,7 @@
 #include "mainwindow/ScreenPick.h"
 #include "settings/Options.h"
 #include "settings/PickOptions.h"
-#include "windowutil/ClickLabel.h"
+#include "widgets/ClickLabel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

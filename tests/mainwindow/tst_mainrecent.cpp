@@ -10,8 +10,8 @@
 #include "recent/RecentColorStore.h"
 #include "settings/Options.h"
 #include "windowing/Display.h"
-#include "windowutil/PackedColor.h"
-#include "windowutil/PictureBox.h"
+#include "widgets/PackedColor.h"
+#include "widgets/PictureBox.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -4,11 +4,11 @@
 #include "errors/Failure.h"
 #include "mainwindow/CopyTexts.h"
 #include "windowing/Display.h"
-#include "windowutil/CaptionLabel.h"
-#include "windowutil/ClickLabel.h"
-#include "windowutil/PackedColor.h"
-#include "windowutil/PictureBox.h"
-#include "windowutil/Twips.h"
+#include "widgets/CaptionLabel.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/PackedColor.h"
+#include "widgets/PictureBox.h"
+#include "widgets/Twips.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -2,7 +2,7 @@
 // style's focus rectangle inside its thumb, and nowhere else.
 #include "support/MainWindowTest.h"
 
-#include "windowutil/FocusScrollBar.h"
+#include "widgets/FocusScrollBar.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "palettes/PaletteDialog.h"
-#include "palettes/PaletteTables.h"
+#include "palettetables/PaletteTables.h"
 #include "palettes/frmPalette125.h"
 #include "palettes/frmPalette48.h"
 #include "support/PaletteTestPrint.h"

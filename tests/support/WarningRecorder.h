@@ -2,7 +2,7 @@
 
 // Warnings recorded, text then detail, instead of shown, for as long as the
 // recorder lives; the presenter before it comes back when it goes.
-#include "windowutil/WarningBox.h"
+#include "widgets/WarningBox.h"
 
 #include <QStringList>
 

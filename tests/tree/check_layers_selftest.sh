@@ -21,7 +21,7 @@ clean_tree()
 {
     local root=$1 lib
     rm -rf "$root"
-    for lib in errors color colorcode os settings windowing windowutil mainwindow clipboard app; do
+    for lib in errors color formats os settings windowing widgets mainwindow clipboard app; do
         mkdir -p "$root/src/$lib"
         printf 'add_library(tintora_%s STATIC Thing.cpp)\ntarget_link_libraries(tintora_%s PUBLIC Qt6::Core)\n' \
             "$lib" "$lib" >"$root/src/$lib/CMakeLists.txt"
@@ -55,10 +55,10 @@ expect fail "QColor in color" src/color/Thing.cpp '#include <QColor>'
 expect fail "qpainter.h in errors" src/errors/Thing.cpp '#include <qpainter.h>'
 expect fail "QtWidgets path in settings" src/settings/Thing.cpp '#include <QtWidgets/QWidget>'
 expect fail "the QtGui module header in os" src/os/Thing.cpp '#include <QtGui>'
-expect fail "QImage in colorcode" src/colorcode/Thing.cpp '#  include <QImage>'
+expect fail "QImage in formats" src/formats/Thing.cpp '#  include <QImage>'
 expect fail "Qt6::Gui linked by settings" src/settings/CMakeLists.txt 'target_link_libraries(tintora_settings PUBLIC Qt6::Gui)'
 expect pass "QtCore in os" src/os/Thing.cpp '#include <QFile>'
-expect pass "QColor in the window layer" src/windowutil/Thing.cpp '#include <QColor>'
+expect pass "QColor in the window layer" src/widgets/Thing.cpp '#include <QColor>'
 
 # 2. The C library's file functions only in src/os/.
 expect fail "::open in settings" src/settings/Thing.cpp 'int f() { return ::open("x", 0); }'
@@ -67,7 +67,7 @@ expect fail "faccessat in settings" src/settings/Thing.cpp 'bool f() { return fa
 expect fail "::fsync in clipboard" src/clipboard/Thing.cpp 'void f(int fd) { ::fsync(fd); }'
 expect fail "::close in settings" src/settings/Thing.cpp 'void f(int fd) { ::close(fd); }'
 expect fail "fcntl.h in settings" src/settings/Thing.cpp '#include <fcntl.h>'
-expect fail "sys/stat.h in windowutil" src/windowutil/Thing.cpp '#include <sys/stat.h>'
+expect fail "sys/stat.h in widgets" src/widgets/Thing.cpp '#include <sys/stat.h>'
 expect pass "a member called open" src/mainwindow/Thing.cpp 'void f(QFile &file) { file.open(QIODevice::ReadOnly); }'
 expect pass "a member called close through a pointer" src/mainwindow/Thing.cpp 'void f(QWidget *w) { w->close(); }'
 expect pass "a qualified rename" src/settings/Thing.cpp 'bool f() { return QFile::rename("a", "b"); }'
