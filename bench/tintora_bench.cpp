@@ -7,10 +7,10 @@
 // where it has one, is its "target" counter in the benchmark's own time unit;
 // bench/run-all compares it with the median. A miss never fails this program;
 // a wrong result or a failure report does.
+#include "contrast/Inspection.h"
+#include "errors/ErrHandler.h"
 #include "formats/Formats.h"
 #include "formats/LiteralParser.h"
-#include "errors/ErrHandler.h"
-#include "contrast/Inspection.h"
 #include "inspector/frmInspector.h"
 #include "mainwindow/frmMain.h"
 #include "palettes/PaletteGrid.h"

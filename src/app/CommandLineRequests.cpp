@@ -5,8 +5,8 @@
 #include "mainwindow/ScreenPick.h"
 #include "mainwindow/frmMain.h"
 #include "os/SingleInstance.h"
-#include "windowing/WindowManager.h"
 #include "widgets/AppInstance.h"
+#include "windowing/WindowManager.h"
 
 #include <QApplication>
 #include <QPointer>

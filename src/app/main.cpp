@@ -6,11 +6,6 @@
 #include "os/SingleInstance.h"
 #include "os/StartupTrace.h"
 #include "os/TerminationSignals.h"
-#include "windowing/FontConfigurationAhead.h"
-#include "windowing/ScaleFactor.h"
-#include "windowing/StartupEnvironment.h"
-#include "windowing/WindowManager.h"
-#include "windowing/WindowingPlatform.h"
 #include "widgets/AppIcon.h"
 #include "widgets/AppInstance.h"
 #include "widgets/DeferredStyleIcons.h"
@@ -18,6 +13,11 @@
 #include "widgets/Fonts.h"
 #include "widgets/MessageBox.h"
 #include "widgets/SteadyStyle.h"
+#include "windowing/FontConfigurationAhead.h"
+#include "windowing/ScaleFactor.h"
+#include "windowing/StartupEnvironment.h"
+#include "windowing/WindowManager.h"
+#include "windowing/WindowingPlatform.h"
 
 #include <QEvent>
 #include <QFile>

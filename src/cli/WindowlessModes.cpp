@@ -1,11 +1,11 @@
 // The modes that answer on standard output: no window, no display.
 #include "cli/CommandLine.h"
 
-#include "formats/Formats.h"
-#include "version/VersionInfo.h"
 #include "contrast/ContrastReport.h"
 #include "contrast/Inspection.h"
+#include "formats/Formats.h"
 #include "recent/RecentColorLines.h"
+#include "version/VersionInfo.h"
 
 #include <algorithm>
 

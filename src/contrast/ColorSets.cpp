@@ -1,8 +1,8 @@
 #include "contrast/ColorSets.h"
 
 #include "color/ColorValue.h"
-#include "formats/NamedColors.h"
 #include "contrast/ColorDifference.h"
+#include "formats/NamedColors.h"
 #include "palettetables/PaletteTables.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "contrast/NearestPassing.h"
 
+#include "contrast/ColorDifference.h"
 #include "formats/ColorSpaces.h"
 #include "formats/CssRounding.h"
-#include "contrast/ColorDifference.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "dialogs/frmAboutApp.h"
 
 #include "dialogs/DialogParts.h"
-#include "version/VersionInfo.h"
 #include "errors/Guard.h"
+#include "version/VersionInfo.h"
 #include "widgets/AddControl.h"
 #include "widgets/AppIcon.h"
 #include "widgets/Fonts.h"

@@ -5,11 +5,11 @@
 #include "dialogs/DisplayTexts.h"
 #include "errors/Guard.h"
 #include "os/ProcessStart.h"
-#include "windowing/Display.h"
 #include "widgets/AddControl.h"
 #include "widgets/Fonts.h"
 #include "widgets/GrowToText.h"
 #include "widgets/Twips.h"
+#include "windowing/Display.h"
 
 #include <QCheckBox>
 #include <QFrame>

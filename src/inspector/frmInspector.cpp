@@ -3,18 +3,18 @@
 #include "clipboard/ClipboardColor.h"
 #include "clipboard/ClipboardReplace.h"
 #include "color/ColorValue.h"
-#include "formats/ParsedColorNote.h"
 #include "contrast/Apca.h"
 #include "contrast/ContrastReport.h"
+#include "formats/ParsedColorNote.h"
 #include "inspector/ContrastSample.h"
 #include "settings/InspectorOptions.h"
-#include "windowing/WindowManager.h"
 #include "widgets/FRMS.h"
 #include "widgets/Fonts.h"
 #include "widgets/NoteTip.h"
 #include "widgets/PackedColor.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Twips.h"
+#include "windowing/WindowManager.h"
 
 #include <QCoreApplication>
 #include <QEvent>

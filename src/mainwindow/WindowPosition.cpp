@@ -1,8 +1,8 @@
 #include "mainwindow/WindowPosition.h"
 
-#include "windowing/WindowManager.h"
 #include "widgets/FRMS.h"
 #include "widgets/Twips.h"
+#include "windowing/WindowManager.h"
 
 #include <QGuiApplication>
 #include <QScreen>

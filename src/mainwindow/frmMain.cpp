@@ -2,7 +2,6 @@
 
 #include "mainwindow/MainSurface.h"
 #include "os/StartupTrace.h"
-#include "windowing/WindowManager.h"
 #include "widgets/AddControl.h"
 #include "widgets/CaptionLabel.h"
 #include "widgets/ClickLabel.h"
@@ -12,6 +11,7 @@
 #include "widgets/GrowToText.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Twips.h"
+#include "windowing/WindowManager.h"
 
 #include <QApplication>
 #include <QLabel>

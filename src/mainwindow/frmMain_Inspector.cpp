@@ -8,8 +8,8 @@
 #include "settings/INI.h"
 #include "settings/InspectorOptions.h"
 #include "settings/Options.h"
-#include "windowing/WindowManager.h"
 #include "widgets/Twips.h"
+#include "windowing/WindowManager.h"
 
 #include <QAction>
 #include <QGuiApplication>

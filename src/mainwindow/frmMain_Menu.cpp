@@ -8,10 +8,10 @@
 #include "dialogs/frmPropertiesDisplay.h"
 #include "palettes/frmPalette125.h"
 #include "palettes/frmPalette48.h"
-#include "windowing/WindowManager.h"
 #include "widgets/FRMS.h"
 #include "widgets/PackedColor.h"
 #include "widgets/PictureBox.h"
+#include "windowing/WindowManager.h"
 
 #include <QAction>
 #include <QDialog>

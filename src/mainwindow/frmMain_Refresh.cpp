@@ -9,12 +9,12 @@
 #include "color/HexRamp.h"
 #include "errors/Guard.h"
 #include "os/StartupTrace.h"
-#include "windowing/Display.h"
 #include "widgets/CaptionLabel.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/FRMS.h"
 #include "widgets/PackedColor.h"
 #include "widgets/PictureBox.h"
+#include "windowing/Display.h"
 
 #include <QAction>
 #include <QLineEdit>

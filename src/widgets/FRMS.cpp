@@ -4,9 +4,9 @@
 #include "errors/Failure.h"
 #include "errors/Guard.h"
 #include "os/SingleInstance.h"
-#include "windowing/WindowManager.h"
 #include "widgets/AppInstance.h"
 #include "widgets/Twips.h"
+#include "windowing/WindowManager.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -4,11 +4,11 @@
 // what the modes without a window print.
 #include "cli/CommandLine.h"
 
+#include "contrast/ContrastReport.h"
+#include "contrast/Inspection.h"
 #include "formats/Formats.h"
 #include "formats/LiteralParser.h"
 #include "version/VersionInfo.h"
-#include "contrast/ContrastReport.h"
-#include "contrast/Inspection.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "color/NearestSolidColor.h"
-#include "formats/NamedColors.h"
 #include "contrast/ColorDifference.h"
 #include "contrast/ColorSets.h"
 #include "contrast/ReferenceFixture.h"
+#include "formats/NamedColors.h"
 #include "palettetables/PaletteTables.h"
 
 #include <QTest>

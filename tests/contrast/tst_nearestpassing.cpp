@@ -1,9 +1,9 @@
-#include "formats/ColorSpaces.h"
-#include "formats/CssRounding.h"
-#include "formats/GamutMap.h"
 #include "contrast/ColorDifference.h"
 #include "contrast/Contrast.h"
 #include "contrast/NearestPassing.h"
+#include "formats/ColorSpaces.h"
+#include "formats/CssRounding.h"
+#include "formats/GamutMap.h"
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 #include "errors/Failure.h"
 #include "settings/INI.h"
 #include "support/ReportRecorder.h"
-#include "windowing/Display.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
+#include "windowing/Display.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -9,9 +9,9 @@
 #include "inspector/ContrastSample.h"
 #include "inspector/frmInspector.h"
 #include "settings/Options.h"
-#include "windowing/WindowManager.h"
 #include "widgets/NoteTip.h"
 #include "widgets/PictureBox.h"
+#include "windowing/WindowManager.h"
 
 #include <QClipboard>
 #include <QDialog>

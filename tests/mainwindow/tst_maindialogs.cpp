@@ -6,9 +6,9 @@
 #include "palettes/PaletteDialog.h"
 #include "palettes/PaletteGrid.h"
 #include "palettes/PalettePicture.h"
-#include "windowing/WindowManager.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/PictureBox.h"
+#include "windowing/WindowManager.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -2,9 +2,9 @@
 #include "settings/Options.h"
 #include "support/MainWindowTest.h"
 
-#include "windowing/WindowManager.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Twips.h"
+#include "windowing/WindowManager.h"
 
 #include <QGuiApplication>
 #include <QScreen>

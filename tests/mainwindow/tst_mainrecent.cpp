@@ -9,9 +9,9 @@
 #include "palettes/PalettePicture.h"
 #include "recent/RecentColorStore.h"
 #include "settings/Options.h"
-#include "windowing/Display.h"
 #include "widgets/PackedColor.h"
 #include "widgets/PictureBox.h"
+#include "windowing/Display.h"
 
 #include <QApplication>
 #include <QDialog>

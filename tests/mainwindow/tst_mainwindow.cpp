@@ -3,12 +3,12 @@
 
 #include "errors/Failure.h"
 #include "mainwindow/CopyTexts.h"
-#include "windowing/Display.h"
 #include "widgets/CaptionLabel.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/PackedColor.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Twips.h"
+#include "windowing/Display.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,7 +1,7 @@
 #include "palettes/PaletteDialog.h"
-#include "palettetables/PaletteTables.h"
 #include "palettes/frmPalette125.h"
 #include "palettes/frmPalette48.h"
+#include "palettetables/PaletteTables.h"
 #include "support/PaletteTestPrint.h"
 
 #include <QApplication>

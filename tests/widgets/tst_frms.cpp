@@ -1,8 +1,8 @@
 // The window utilities: centring, unloading in order, captions, topmost.
 #include "support/ReportRecorder.h"
-#include "windowing/WindowManager.h"
 #include "widgets/CaptionLabel.h"
 #include "widgets/FRMS.h"
+#include "windowing/WindowManager.h"
 
 #include <QCloseEvent>
 #include <QLabel>
