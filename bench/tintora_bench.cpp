@@ -10,6 +10,7 @@
 #include "contrast/Inspection.h"
 #include "errors/ErrHandler.h"
 #include "formats/Formats.h"
+#include "formats/LiteralFinder.h"
 #include "formats/LiteralParser.h"
 #include "inspector/frmInspector.h"
 #include "mainwindow/frmMain.h"
@@ -489,6 +490,28 @@ void BM_ParseOklchOutOfGamut(benchmark::State &state)
         state.SkipWithError("most of these colours should need mapping");
 }
 
+// The literals of a stylesheet of 1000 rules, as a palette import searches it.
+void BM_FindLiteralsStylesheet(benchmark::State &state)
+{
+    QString sheet;
+    for (int i = 0; i < 1000; ++i)
+        sheet += QStringLiteral(".c%1 { color: #%2; /* was red */ background: rgb(%3 %4 %5 / 50%); }\n")
+                     .arg(i)
+                     .arg(i * 2654435761u & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                     .arg(i % 256)
+                     .arg(i * 7 % 256)
+                     .arg(i * 13 % 256);
+    qsizetype found = 0;
+    for (auto _ : state) {
+        found = FindColorLiterals(sheet).literals.size();
+        benchmark::DoNotOptimize(found);
+    }
+    if (found != 2000)
+        state.SkipWithError("each rule holds two literals");
+    state.SetBytesProcessed(state.iterations() * sheet.size() * 2);
+    state.counters["target"] = 5000; // microseconds for the whole sheet
+}
+
 // Every built-in format of one colour, as the Copy As menu writes its items.
 void BM_FormatAllFormats(benchmark::State &state)
 {
@@ -622,6 +645,8 @@ void Register()
     WithRange(benchmark::RegisterBenchmark("BM_ParseCssRgb", BM_ParseCssRgb))->Unit(kNanosecond);
     WithRange(benchmark::RegisterBenchmark("BM_ParseOklchOutOfGamut", BM_ParseOklchOutOfGamut))
         ->Unit(kNanosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_FindLiteralsStylesheet", BM_FindLiteralsStylesheet))
+        ->Unit(kMicrosecond);
     WithRange(benchmark::RegisterBenchmark("BM_FormatAllFormats", BM_FormatAllFormats))->Unit(kMicrosecond);
     WithRange(benchmark::RegisterBenchmark("BM_Inspect", BM_Inspect))->Unit(kMicrosecond);
     WithRange(benchmark::RegisterBenchmark("BM_SummarizeContrast", BM_SummarizeContrast))->Unit(kMicrosecond);

@@ -2,8 +2,11 @@
 // its length is even, as raw UTF-16 in a buffer of exactly its size (so that
 // a read past the end is caught). A colour the parser accepts must come back
 // the same through every format; a refusal must say what and where. The
-// input is also taken as a user format template.
+// input is also taken as a user format template, and searched for the
+// literals in it: each one found must read alone as the colour it was found
+// as, in order and apart.
 #include "formats/Formats.h"
+#include "formats/LiteralFinder.h"
 #include "formats/LiteralParser.h"
 #include "formats/UserFormat.h"
 
@@ -29,8 +32,25 @@ void Check(bool condition, const char *what)
     }
 }
 
+void Search(QStringView text)
+{
+    const LiteralSearch search = FindColorLiterals(text);
+    int last = 0;
+    for (const FoundLiteral &f : search.literals) {
+        Check(f.begin >= last && f.end > f.begin && f.end <= text.size(),
+              "literals lie in order in the text");
+        last = f.end;
+        const ParseResult alone = ParseColorLiteral(text.sliced(f.begin, f.end - f.begin));
+        Check(alone.ok && alone.color.value == f.color.value, "a literal found reads alone as itself");
+    }
+    Check(search.refusedBegin < 0 || (search.refusedBegin < search.refusedEnd &&
+                                      search.refusedEnd <= text.size() && !search.refusal.isEmpty()),
+          "a refusal points into the text and says why");
+}
+
 void Exercise(QStringView text)
 {
+    Search(text);
     const ParseResult r = ParseColorLiteral(text);
     const QString message = ParseErrorMessage(text, r);
     if (!r.ok) {

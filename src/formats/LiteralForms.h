@@ -52,6 +52,11 @@ bool IsCssColorSpaceName(QStringView name);
 bool ParseCodeFunction(Context &ctx, Lexer &lexer, QStringView name, int namePos, Literal &out);
 bool IsCodeFunctionName(QStringView name);
 
+// Whether `name(` starts a colour function the parser reads: a CSS function
+// (any case), a code function (QColor::fromRgb, Color.FromArgb), or a
+// constructor call (new Color). For the literal finder.
+bool IsColorCallName(QStringView name);
+
 // "Qt::red", "Qt::GlobalColor::red".
 bool ParseQtGlobalName(Context &ctx, QStringView qualified, int pos, Literal &out);
 

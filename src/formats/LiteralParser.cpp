@@ -28,6 +28,11 @@ bool Context::Fail(const Lexer &lexer)
     return Fail(lexer.ErrorPos(), lexer.Error());
 }
 
+bool IsColorCallName(QStringView name)
+{
+    return IsCssFunctionName(name) || IsCodeFunctionName(name);
+}
+
 } // namespace literal
 
 namespace

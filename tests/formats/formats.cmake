@@ -5,6 +5,8 @@ tintora_add_test(NAME tst_colorliterals_oracle LABEL unit SOURCES ${formats_test
                  LIBS tintora_formats)
 target_compile_definitions(tst_colorliterals_oracle
                            PRIVATE TINTORA_COLOR_FIXTURE="${formats_tests}/fixtures/colour-literals.tsv")
+tintora_add_test(NAME tst_literalfinder LABEL unit SOURCES ${formats_tests}/tst_literalfinder.cpp
+                 LIBS tintora_formats)
 tintora_add_test(NAME tst_colorformats LABEL unit SOURCES ${formats_tests}/tst_colorformats.cpp
                  LIBS tintora_formats)
 tintora_add_test(NAME tst_qtcolorforms LABEL unit SOURCES ${formats_tests}/tst_qtcolorforms.cpp
