@@ -24,7 +24,9 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace tintora
@@ -104,8 +106,18 @@ frmInspector::~frmInspector() = default;
 
 void frmInspector::BuildControls()
 {
-    auto *outer = new QVBoxLayout(this);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
+    // Everything in a scroll area, so that a screen too small for the whole
+    // window gets a smaller one that scrolls rather than one that runs off it.
+    auto *window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    scrContents = new QScrollArea(this);
+    scrContents->setObjectName(QStringLiteral("scrContents"));
+    scrContents->setFrameShape(QFrame::NoFrame);
+    scrContents->setWidgetResizable(true);
+    window->addWidget(scrContents);
+    auto *contents = new QWidget(scrContents);
+    contents->setObjectName(QStringLiteral("contents"));
+    auto *outer = new QVBoxLayout(contents);
 
     picSample = new ContrastSample(this);
     picSample->setObjectName(QStringLiteral("picSample"));
@@ -206,12 +218,28 @@ void frmInspector::BuildControls()
     bottom->addWidget(cmdCopyReport);
     outer->addLayout(bottom);
 
+    scrContents->setWidget(contents);
+    // No larger than the whole, except by the sideways scroll bar of a
+    // narrowed window.
+    setMaximumSize(fullSize() + QSize(0, style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+
     connect(cmdBackgroundFromSelected, &QPushButton::clicked, this,
             &frmInspector::cmdBackgroundFromSelected_Click);
     connect(cmdSwap, &QPushButton::clicked, this, &frmInspector::cmdSwap_Click);
     connect(cmdPasteBackground, &QPushButton::clicked, this, &frmInspector::cmdPasteBackground_Click);
     connect(cmdUse, &QPushButton::clicked, this, &frmInspector::cmdUse_Click);
     connect(cmdCopyReport, &QPushButton::clicked, this, &frmInspector::cmdCopyReport_Click);
+}
+
+QSize frmInspector::fullSize() const
+{
+    return scrContents->widget()->sizeHint();
+}
+
+int frmInspector::narrowestWidth() const
+{
+    // Below half its width the sample and the verdicts no longer read.
+    return fullSize().width() / 2;
 }
 
 void frmInspector::setTextColor(qint32 color)

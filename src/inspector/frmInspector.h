@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace tintora
 {
@@ -53,6 +54,11 @@ class frmInspector : public QDialog
     // Runs a pending update now; nothing when the shown findings are current.
     void RefreshNow();
 
+    // The client size that shows everything, without scrolling; the window
+    // grows no larger. The narrowest it is placed at.
+    QSize fullSize() const;
+    int narrowestWidth() const;
+
   signals:
     // A colour for the main window to take: Use (the passing colour) and Swap
     // (the old background).
@@ -86,6 +92,7 @@ class frmInspector : public QDialog
     bool current_ = false; // the controls show text_ on background_
     Inspection inspection_;
 
+    QScrollArea *scrContents = nullptr;
     ContrastSample *picSample = nullptr;
     QLabel *lblRatio = nullptr;
     std::array<QLabel *, kContrastLevels.size()> lblResult{};

@@ -3,61 +3,18 @@
 #include "mainwindow/WindowPosition.h"
 #include "mainwindow/frmMain.h"
 
-#include "inspector/InspectorPlacement.h"
+#include "inspector/InspectorPlace.h"
 #include "inspector/frmInspector.h"
 #include "settings/INI.h"
 #include "settings/InspectorOptions.h"
 #include "settings/Options.h"
-#include "widgets/Twips.h"
 #include "windowing/WindowManager.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QScreen>
 
 namespace tintora
 {
-
-namespace
-{
-
-// Between the main window's frame and the inspector's.
-constexpr int kGapPixels = 8;
-// How much of a title bar must stay on a screen for a stored place to count.
-constexpr int kGripPixels = 24;
-
-QList<QRect> ScreenAreas()
-{
-    QList<QRect> areas;
-    for (const QScreen *screen : QGuiApplication::screens())
-        areas.append(screen->availableGeometry());
-    return areas;
-}
-
-// The stored place when the window could still be reached there; beside
-// the owner otherwise.
-void PlaceInspector(frmInspector *inspector, QWidget *owner)
-{
-    inspector->adjustSize();
-    // A tool window's first move before its native window exists lands its
-    // client, not its frame, where asked (openbox); made now, the window
-    // takes the move as PlaceFrame expects for one not yet framed.
-    inspector->winId();
-    const QSize frame = inspector->size().grownBy(FrameMargins(inspector));
-    if (const std::optional<QPoint> twips = RecordPlaceTwips(OptInspectorWindowGet())) {
-        const QPoint at(TwipsToPixelsX(twips->x()), TwipsToPixelsY(twips->y()));
-        if (FrameReachable(QRect(at, frame), ScreenAreas(), kGripPixels)) {
-            PlaceFrame(inspector, at);
-            return;
-        }
-    }
-    const QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), frame);
-    PlaceFrame(inspector, BesideOwner(owner->frameGeometry(), frame, area, kGapPixels));
-}
-
-} // namespace
 
 void frmMain::BuildInspectorMenu()
 {
