@@ -238,8 +238,10 @@ QSize frmInspector::fullSize() const
 
 int frmInspector::narrowestWidth() const
 {
-    // Below half its width the sample and the verdicts no longer read.
-    return fullSize().width() / 2;
+    // Narrowed this far it still shows its labels' column, and beside a main
+    // window at twice the scale on a 1024-pixel screen it leaves the main
+    // window's controls clear; the rest scrolls sideways.
+    return fullSize().width() / 4;
 }
 
 void frmInspector::setTextColor(qint32 color)

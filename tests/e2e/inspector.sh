@@ -52,11 +52,19 @@ run_at()
     # has room, and never over its client area when it has.
     read -r mx my mw mh <<<"$(win_frame "$win")"
     read -r ix iy iw ih <<<"$(win_frame "$insp")"
-    if ((mx + mw + 8 + iw <= 1280)); then
+    # At twice the scale it is too wide for that: against the screen's right
+    # edge instead, narrowed (to whole logical pixels, so a device pixel short).
+    if ((scale == 1)); then
         e2e_assert_eq "$((mx + mw + 8)) $my" "$ix $iy" "x$scale: the inspector's frame beside the main window's"
+    elif ((ix + iw < 1280 - scale + 1 || ix + iw > 1280)); then
+        e2e_fail "x$scale: the inspector's frame ($ix,$iy ${iw}x$ih) is not against the screen's right edge"
     fi
     ((ix >= 0 && iy >= 0 && ix + iw <= 1280 && iy + ih <= 1024)) ||
         e2e_fail "x$scale: the inspector ($ix,$iy ${iw}x$ih) is not all on the screen"
+    # Where it cannot stand beside, it is narrowed and leaves the main
+    # window's controls clear: it covers its border and margin at most.
+    ((ix >= mx + mw - 1 - 10 * scale || ix + iw <= mx + 1 + 10 * scale)) ||
+        e2e_fail "x$scale: the inspector ($ix,$iy ${iw}x$ih) covers the main window's controls ($mx,$my ${mw}x$mh)"
     shoot "$insp" "x$scale-inspector"
 
     # Copy Report, through the real clipboard.
@@ -79,9 +87,7 @@ run_at()
     # Use selects the passing colour; the main window shows it and copies it.
     win_focus "$insp"
     win_keys alt+u
-    # At twice the scale the inspector cannot stand beside the main window
-    # on this screen and covers its swatch: the copy below tells then.
-    ((scale == 1)) && main_wait_swatch "$win" selected '#767676' "x$scale-used.png" "$scale" >/dev/null
+    main_wait_swatch "$win" selected '#767676' "x$scale-used.png" "$scale" >/dev/null
     e2e_clip_set_text "before"
     win_focus "$win"
     win_keys alt+e c s h

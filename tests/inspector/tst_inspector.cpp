@@ -18,6 +18,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -74,6 +76,7 @@ class tst_Inspector : public MainWindowTest
     void followsTheMainWindowOncePerTurn();
     void hiddenInspectorCatchesUpWhenShown();
     void keepsItsSizeAsTextsChange();
+    void scrollsOnlyWhenCut();
     void backgroundFromSelectedAndSwap();
     void pasteBackground_data();
     void pasteBackground();
@@ -210,6 +213,42 @@ void tst_Inspector::keepsItsSizeAsTextsChange()
         if (c[0] == 0xFA)
             QVERIFY(Text(inspector, "lblSet1").startsWith(QLatin1String("lightgoldenrodyellow")));
     }
+}
+
+// With the room it shows everything unscrolled; cut shorter and narrower
+// (a small screen), every control can still be scrolled into view.
+void tst_Inspector::scrollsOnlyWhenCut()
+{
+    frmInspector *inspector = OpenInspector(w);
+    auto *area = Find<QScrollArea>(inspector, "scrContents");
+    // The test's screen may be smaller than the window: given its whole size.
+    inspector->resize(inspector->fullSize());
+    QCoreApplication::processEvents();
+    QCOMPARE(inspector->size(), inspector->fullSize());
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+    auto *report = Find<QPushButton>(inspector, "cmdCopyReport");
+    const auto shown = [&](const QWidget *control) {
+        const QRect at(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        return area->viewport()->rect().contains(at);
+    };
+    QVERIFY(shown(report));
+    QVERIFY(shown(Find<QWidget>(inspector, "picSample")));
+
+    const QSize full = inspector->fullSize();
+    inspector->resize(full.width() / 2, full.height() / 2);
+    QCoreApplication::processEvents();
+    QVERIFY(area->horizontalScrollBar()->isVisible());
+    QVERIFY(area->verticalScrollBar()->isVisible());
+    QVERIFY(!shown(report));
+    area->ensureWidgetVisible(report, 0, 0);
+    QVERIFY2(shown(report), "Copy Report cannot be scrolled into view");
+    QVERIFY(area->verticalScrollBar()->value() > 0);
+    // Never larger than the whole and the one scroll bar a narrowed window needs.
+    inspector->resize(full * 2);
+    QCoreApplication::processEvents();
+    QVERIFY(inspector->width() <= full.width());
+    QVERIFY(inspector->height() <= full.height() + area->horizontalScrollBar()->sizeHint().height());
 }
 
 void tst_Inspector::backgroundFromSelectedAndSwap()

@@ -39,7 +39,7 @@ struct AtScale {
         const int margin = 1 + int(10 * scale);
         return QRect(at, main).adjusted(margin, 19 + int(20 * scale), -margin, -margin);
     }
-    int minimumWidth() const { return inspector.width() / 2; }
+    int minimumWidth() const { return inspector.width() / 4; }
 };
 
 const AtScale kScales[] = {
@@ -99,22 +99,22 @@ void tst_InspectorPlacement::placementTable_data()
     row(1.5, big, "right edge", S::Left, 0);
     row(1.5, big, "top edge", S::RightEdge, 412);
     row(1.5, big, "bottom edge", S::RightEdge, 412);
-    // 284 pixels beside the controls is less than the narrowest inspector.
-    row(1.5, small, "centre", S::RightEdge, 304);
+    // Narrowed to the room beside the controls, as little as 284 pixels.
+    row(1.5, small, "centre", S::RightEdge, 284);
     row(1.5, small, "left edge", S::RightEdge, 560);
     row(1.5, small, "right edge", S::LeftEdge, 560);
-    row(1.5, small, "top edge", S::RightEdge, 304);
-    row(1.5, small, "bottom edge", S::RightEdge, 304);
-    row(2, big, "centre", S::RightEdge, 405);
+    row(1.5, small, "top edge", S::RightEdge, 284);
+    row(1.5, small, "bottom edge", S::RightEdge, 284);
+    row(2, big, "centre", S::RightEdge, 339);
     row(2, big, "left edge", S::RightEdge, 665);
     row(2, big, "right edge", S::LeftEdge, 665);
-    row(2, big, "top edge", S::RightEdge, 405);
-    row(2, big, "bottom edge", S::RightEdge, 405);
-    row(2, small, "centre", S::RightEdge, 405);
+    row(2, big, "top edge", S::RightEdge, 339);
+    row(2, big, "bottom edge", S::RightEdge, 339);
+    row(2, small, "centre", S::RightEdge, 211);
     row(2, small, "left edge", S::RightEdge, 409);
     row(2, small, "right edge", S::LeftEdge, 409);
-    row(2, small, "top edge", S::RightEdge, 405);
-    row(2, small, "bottom edge", S::RightEdge, 405);
+    row(2, small, "top edge", S::RightEdge, 211);
+    row(2, small, "bottom edge", S::RightEdge, 211);
 }
 
 void tst_InspectorPlacement::placementTable()
@@ -205,6 +205,9 @@ void tst_InspectorPlacement::placementCases_data()
         << QRect(1000, 0, 280, 400) << screen << QRect(QPoint(612, 0), inspector) << PlacementSide::Left;
     QTest::newRow("a wide window low on the screen: above it")
         << QRect(200, 600, 900, 270) << screen << QRect(QPoint(200, 92), inspector) << PlacementSide::Above;
+    QTest::newRow("no room beside the controls: the narrowest")
+        << QRect(140, 100, 1000, 400) << QRect(0, 0, 1280, 600) << QRect(1090, 100, 190, 500)
+        << PlacementSide::RightEdge;
     QTest::newRow("a screen lower than the inspector")
         << QRect(0, 0, 300, 200) << QRect(0, 0, 1280, 400) << QRect(308, 0, 380, 400) << PlacementSide::Right;
 }
