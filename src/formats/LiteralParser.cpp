@@ -1,5 +1,6 @@
 #include "formats/LiteralParser.h"
 
+#include "formats/CodeArgs.h"
 #include "formats/CssRounding.h"
 #include "formats/GamutMap.h"
 #include "formats/LiteralForms.h"
@@ -30,7 +31,7 @@ bool Context::Fail(const Lexer &lexer)
 
 bool IsColorCallName(QStringView name)
 {
-    return IsCssFunctionName(name) || IsCodeFunctionName(name);
+    return IsCssFunctionName(name) || IsCodeFunctionName(name) || IsColorClassCall(CodeCallKey(name));
 }
 
 } // namespace literal
@@ -304,18 +305,30 @@ bool ParseWordForm(Context &ctx, Span s, Literal &out)
     }
     Lexer lexer(ctx.text, s.begin, s.end);
     const Token first = lexer.Next();
-    int nameEnd = first.end;
+    // new Color(...) and new java.awt.Color(...) of Java.
+    const bool constructed = first.text == u"new" && lexer.Peek().kind == TokenKind::Ident;
+    int nameEnd = constructed ? lexer.Next().end : first.end;
     bool qualified = false;
-    while (lexer.Peek().kind == TokenKind::Scope) {
-        lexer.Next();
+    bool dotted = false;
+    while (lexer.Peek().kind == TokenKind::Scope || lexer.Peek().kind == TokenKind::Dot) {
+        const bool dot = lexer.Next().kind == TokenKind::Dot;
         const Token part = lexer.Next();
         if (part.kind != TokenKind::Ident)
-            return lexer.Error().isEmpty() ? ctx.Fail(part.begin, QStringLiteral("a name must follow '::'"))
-                                           : ctx.Fail(lexer);
+            return lexer.Error().isEmpty()
+                       ? ctx.Fail(part.begin, dot ? QStringLiteral("a name must follow '.'")
+                                                  : QStringLiteral("a name must follow '::'"))
+                       : ctx.Fail(lexer);
         nameEnd = part.end;
-        qualified = true;
+        qualified = qualified || !dot;
+        dotted = dotted || dot;
     }
-    const QStringView name = ctx.text.sliced(first.begin, nameEnd - first.begin);
+    const QString key =
+        constructed || dotted ? CodeCallKey(ctx.text.sliced(first.begin, nameEnd - first.begin)) : QString();
+    const QStringView name =
+        key.isEmpty() ? ctx.text.sliced(first.begin, nameEnd - first.begin) : QStringView(key);
+    if ((constructed || dotted) && !IsColorClassCall(name))
+        return ctx.Fail(first.begin, QStringLiteral("%1 is no color this program reads")
+                                         .arg(ctx.text.sliced(first.begin, nameEnd - first.begin)));
     const Token next = lexer.Next();
     bool ok;
     if (next.kind == TokenKind::OpenParen) {

@@ -476,6 +476,35 @@ void tst_ColorLiterals::codeForms_data()
     AddValid("NSColor(srgbRed: 0.2, green: 0.4, blue: 0.6, alpha: 1)", "336699");
     AddValid("NSColor(calibratedRed: 0.2, green: 0.4, blue: 0.6, alpha: 1)", "336699");
     AddValid("CGColor(red: 0.2, green: 0.4, blue: 0.6, alpha: 1)", "336699");
+    // .NET: System.Drawing and WPF.
+    AddValid("Color.FromArgb(51, 230, 140)", "33E68C");
+    AddValid("Color.FromArgb(128, 51, 230, 140)", "33E68C"); // alpha first
+    AddValid("System.Drawing.Color.FromArgb(0xFF33E68C)", "33E68C");
+    AddValid("Color.FromArgb(-13375860)", "33E68C"); // 0xFF33E68C as an int
+    AddValid("Color.FromRgb(51, 230, 140)", "33E68C");
+    AddValid("Color.FromScRgb(1, 0.21586, 0.21586, 0.21586)", "808080"); // linear light
+    // Android.
+    AddValid("Color.rgb(51, 230, 140)", "33E68C");
+    AddValid("android.graphics.Color.argb(255, 51, 230, 140)", "33E68C");
+    AddValid("Color.rgb(0.2f, 0.9f, 0.55f)", "33E68C");
+    AddValid("Color.parseColor(\"#33E68C\")", "33E68C");
+    AddValid("Color.parseColor(\"#8033E68C\")", "33E68C"); // #AARRGGBB
+    AddValid("Color.parseColor(\"DarkGray\")", "444444");  // Android's grey, not CSS's A9A9A9
+    // Flutter.
+    AddValid("Color(0xFF33E68C)", "33E68C");
+    AddValid("Color.fromARGB(255, 51, 230, 140)", "33E68C");
+    AddValid("Color.fromRGBO(51, 230, 140, 1.0)", "33E68C");
+    // Java.
+    AddValid("new Color(51, 230, 140)", "33E68C");
+    AddValid("new java.awt.Color(51, 230, 140, 128)", "33E68C");
+    AddValid("new Color(0.2f, 0.9f, 0.55f)", "33E68C");
+    AddValid("new Color(0x33E68C)", "33E68C");
+    AddValid("new Color(0x8033E68C, true)", "33E68C");
+    AddValid("Color.decode(\"#33E68C\")", "33E68C");
+    AddValid("Color.decode(\"0x33e68c\")", "33E68C");
+    AddValid("Color.decode(\"3401356\")", "33E68C");   // decimal
+    AddValid("Color.decode(\"014763214\")", "33E68C"); // octal
+    AddValid("Color.decode(\"#fff\")", "000FFF");      // an integer, not CSS shorthand
     // X11: each channel scaled from its own number of digits.
     AddValid("rgb:3/6/9", "336699");
     AddValid("rgb:33/66/99", "336699");
@@ -544,7 +573,30 @@ void tst_ColorLiterals::codeInvalid_data()
                           "red blue",
                           "#",
                           "@red",
-                          "QColor(1px, 2, 3)"})
+                          "QColor(1px, 2, 3)",
+                          "Color.FromArgb(51, 230)",
+                          "Color.FromArgb(256, 0, 0)",
+                          "Color.FromArgb(0x1FF33E68C)",
+                          "Color.FromArgb(128, Color.Red)",
+                          "Color.FromRgb(0.2, 0.9, 0.5)",
+                          "Color.rgb(1.5f, 0, 0)",
+                          "Color.argb(51, 230, 140)",
+                          "Color.parseColor(\"#3E6\")",
+                          "Color.parseColor(\"tomato\")",
+                          "Color.parseColor(0x33E68C)",
+                          "Color.fromRGBO(51, 230, 140, 2)",
+                          "Color.fromARGB(255, 51, 230)",
+                          "new Color(51, 230, 256)",
+                          "new Color(0x33E68C, yes)",
+                          "new Paint(51, 230, 140)",
+                          "new Color",
+                          "Color.decode(\"#FFFFFFFF\")",
+                          "Color.decode(\"0128\")",
+                          "Color.decode(\"\")",
+                          "Color.Red",
+                          "theme.Color.rgb",
+                          "Color.",
+                          "Paint.rgb(1, 2, 3)"})
         AddInvalid(QString::fromUtf8(s));
 }
 
@@ -573,6 +625,14 @@ void tst_ColorLiterals::alpha_data()
     QTest::newRow("QColor::fromRgba") << "QColor::fromRgba(0x00336699)" << true << 0.0;
     QTest::newRow("UIColor") << "UIColor(red: 1, green: 0, blue: 0, alpha: 0.5)" << true << 0.5;
     QTest::newRow("plain name") << "red" << false << 1.0;
+    QTest::newRow("FromArgb(argb)") << "Color.FromArgb(0x8033E68C)" << true << 128 / 255.0;
+    QTest::newRow("FromArgb(a, r, g, b)") << "Color.FromArgb(0, 51, 230, 140)" << true << 0.0;
+    QTest::newRow("FromArgb(r, g, b) is opaque") << "Color.FromArgb(51, 230, 140)" << false << 1.0;
+    QTest::newRow("Android argb floats") << "Color.argb(0.25f, 0.2f, 0.9f, 0.55f)" << true << 0.25;
+    QTest::newRow("fromRGBO") << "Color.fromRGBO(51, 230, 140, 0.5)" << true << 0.5;
+    QTest::newRow("Java Color(rgb) ignores alpha") << "new Color(0x8033E68C)" << false << 1.0;
+    QTest::newRow("Java Color(argb, false)") << "new Color(0x8033E68C, false)" << false << 1.0;
+    QTest::newRow("Java Color(argb, true)") << "new Color(0x8033E68C, true)" << true << 128 / 255.0;
 }
 
 void tst_ColorLiterals::alpha()

@@ -117,6 +117,17 @@ void tst_LiteralFinder::literals_data()
     Row("JSON", "{\"primary\": \"#3a7bd5\", \"on-primary\": \"#fff\"}",
         {"#3a7bd5 3A7BD5 @primary", "#fff FFFFFF @on-primary"});
     Row("uppercase function", "RGB(51, 230, 140)", {"RGB(51, 230, 140) 33E68C"});
+    Row("C# call", "panel.BackColor = Color.FromArgb(51, 230, 140);",
+        {"Color.FromArgb(51, 230, 140) 33E68C @BackColor"});
+    Row("C# qualified", "var c = System.Drawing.Color.FromArgb(128, 51, 230, 140);",
+        {"System.Drawing.Color.FromArgb(128, 51, 230, 140) 33E68C @c"});
+    Row("Android", "paint.setColor(Color.rgb(51, 230, 140)); // accent", {"Color.rgb(51, 230, 140) 33E68C"});
+    Row("Android parse", "int c = Color.parseColor(\"#8033E68C\");",
+        {"Color.parseColor(\"#8033E68C\") 33E68C @c"});
+    Row("Flutter", "const accent = Color.fromRGBO(51, 230, 140, 1.0);",
+        {"Color.fromRGBO(51, 230, 140, 1.0) 33E68C @accent"});
+    Row("Java", "g.setColor(new Color(51, 230, 140));", {"new Color(51, 230, 140) 33E68C"});
+    Row("Java decode", "Color c = Color.decode(\"#33E68C\");", {"Color.decode(\"#33E68C\") 33E68C @c"});
     // Several in one text.
     Row("shorthand", "border: 1px solid rgba(0, 0, 0, .2);", {"rgba(0, 0, 0, .2) 000000 @border"});
     Row("gradient", "background: linear-gradient(to right, red, #00f 50%);",
@@ -149,6 +160,8 @@ void tst_LiteralFinder::literals_data()
     Row("current colour", "fill: currentColor;", {});
     Row("short VB hex outside a value", "Const Flags As Long &H10", {});
     Row("function of another name", "mix(#33e68c, 50%)", {"#33e68c 33E68C"});
+    Row("other class's method", "Paint.rgb(51, 230, 140) and theme.Color.rgb", {});
+    Row("constructor of another class", "new Paint(51, 230, 140)", {});
     Row("empty", "", {});
 }
 
