@@ -44,13 +44,28 @@ QString HomeFolder()
     return home.isEmpty() ? PasswordDatabaseHome() : home;
 }
 
-QString ConfigHome()
+namespace
 {
-    const QString xdg = PathFromNative(qgetenv("XDG_CONFIG_HOME"));
+
+QString XdgFolder(const char *variable, const QString &underHome)
+{
+    const QString xdg = PathFromNative(qgetenv(variable));
     if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
         return xdg;
     const QString home = HomeFolder();
-    return home.isEmpty() ? QString() : home + QStringLiteral("/.config");
+    return home.isEmpty() ? QString() : home + underHome;
+}
+
+} // namespace
+
+QString ConfigHome()
+{
+    return XdgFolder("XDG_CONFIG_HOME", QStringLiteral("/.config"));
+}
+
+QString DataHome()
+{
+    return XdgFolder("XDG_DATA_HOME", QStringLiteral("/.local/share"));
 }
 
 } // namespace tintora

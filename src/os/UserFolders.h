@@ -14,4 +14,8 @@ QString HomeFolder();
 // else HomeFolder() + "/.config"; the empty text when there is no home.
 QString ConfigHome();
 
+// Where per-user data lives: $XDG_DATA_HOME when it is absolute, else
+// HomeFolder() + "/.local/share"; the empty text when there is no home.
+QString DataHome();
+
 } // namespace tintora
