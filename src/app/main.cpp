@@ -4,6 +4,7 @@
 #include "cli/CommandLine.h"
 #include "mainwindow/frmMain.h"
 #include "os/SingleInstance.h"
+#include "os/StandardStreams.h"
 #include "os/StartupTrace.h"
 #include "os/TerminationSignals.h"
 #include "widgets/AppIcon.h"
@@ -70,6 +71,9 @@ int RunWindowed(char *programPath, const QString &program, const QString &displa
     int appArgc = 1;
     char fallback[] = "tintora";
     char *appArgv[] = {programPath ? programPath : fallback, nullptr};
+    // A reader of our output that has gone must not take the window, and
+    // the settings it saves at the end, with it.
+    tintora::IgnoreBrokenPipes();
     tintora::SetAppInstanceKey(QStringLiteral("tintora-") + display);
     tintora::TintoraApplication app(appArgc, appArgv);
     tintora::SteadyStyle::Install();
@@ -119,6 +123,9 @@ int RunWindowed(char *programPath, const QString &program, const QString &displa
 
 int main(int argc, char **argv)
 {
+    // Before anything opens a file or a connection that could take their
+    // numbers.
+    tintora::ReopenClosedStandardStreams();
     tintora::StartupMark("main");
     QString program = argc > 0 && argv[0] ? QFileInfo(QFile::decodeName(argv[0])).fileName() : QString();
     if (program.isEmpty())

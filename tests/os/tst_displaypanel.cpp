@@ -1,10 +1,12 @@
 #include "errors/Failure.h"
 #include "os/ProcessStart.h"
+#include "os/StandardStreams.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 using namespace tintora;
 
@@ -24,6 +26,7 @@ class tst_DisplayPanel : public QObject
     void startWithoutPanelFailsInPlainWords();
     void startPassesArgumentsWithoutAShell();
     void startOfAMissingProgramFails();
+    void startedProgramKeepsBrokenPipeSignal();
 
   private:
     static QString Executable(const QDir &dir, const QString &name, const QByteArray &body,
@@ -227,6 +230,32 @@ void tst_DisplayPanel::startOfAMissingProgramFails()
         QCOMPARE(failure.number(), qint32(err::PathFileAccess));
         QCOMPARE(failure.text(), QStringLiteral("The program \"gone\" could not be started."));
     }
+}
+
+void tst_DisplayPanel::startedProgramKeepsBrokenPipeSignal()
+{
+    // The window ignores SIGPIPE for itself; a program it starts (a pipeline
+    // in a shell, say) must still end when its reader goes.
+    IgnoreBrokenPipes();
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QDir dir(bin.path());
+    const QString out = dir.filePath(QStringLiteral("ignored"));
+    const QByteArray script = "#!/bin/sh\n"
+                              "while read -r key value; do\n"
+                              "  [ \"$key\" = SigIgn: ] && printf '%s\\n' \"$value\" > '" +
+                              out.toLocal8Bit() +
+                              "'\n"
+                              "done < /proc/self/status\n"
+                              ": > '" +
+                              out.toLocal8Bit() + ".done'\n";
+    const QString program = Executable(dir, QStringLiteral("report"), script);
+    QVERIFY(!program.isEmpty());
+    StartDetached({program, {}});
+    bool ok = false;
+    const qulonglong ignored = WaitForFile(out).trimmed().toULongLong(&ok, 16);
+    QVERIFY(ok);
+    QCOMPARE(ignored & (1ULL << (SIGPIPE - 1)), 0ULL);
 }
 
 QTEST_GUILESS_MAIN(tst_DisplayPanel)
