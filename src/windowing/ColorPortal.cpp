@@ -3,6 +3,7 @@
 #include "windowing/ColorPortal.h"
 
 #include "windowing/ColorPortalModule.h"
+#include "windowing/PortalInstallHint.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,7 +88,8 @@ QString PortalMessage(const PortalAnswer &answer)
         break;
     case PortalStatus::NoPortal:
         text = QStringLiteral("Picking a colour from the screen on this desktop needs the desktop portal "
-                              "(xdg-desktop-portal with a screenshot service), and none is running.");
+                              "(xdg-desktop-portal with a screenshot service), and none is running. ") +
+               PortalInstallHint();
         break;
     case PortalStatus::TooOld:
         text = QStringLiteral("The desktop portal on this system is too old to pick colours: its screenshot "

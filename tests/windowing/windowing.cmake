@@ -11,3 +11,6 @@ tintora_add_test(NAME tst_startupenvironment LABEL unit SOURCES ${CMAKE_CURRENT_
   LIBS tintora_windowing)
 tintora_add_test(NAME tst_fontconfigurationahead LABEL unit
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_fontconfigurationahead.cpp LIBS tintora_windowing)
+# What the message for a missing portal tells the user to install.
+tintora_add_test(NAME tst_portalinstallhint LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_portalinstallhint.cpp
+  LIBS tintora_windowing)
