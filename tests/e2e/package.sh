@@ -41,6 +41,10 @@ depends=$(field Depends)
 for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
     [[ ", $depends" == *", $lib (>= "[0-9]* ]] || e2e_fail "Depends lacks a versioned $lib: '$depends'"
 done
+# What picking on a Wayland desktop needs, and the window without X.
+e2e_assert_eq "xdg-desktop-portal, xdg-desktop-portal-gtk | xdg-desktop-portal-gnome | xdg-desktop-portal-kde, qt6-wayland" \
+    "$(field Recommends)" "Recommends"
+e2e_assert_eq "xdg-desktop-portal-wlr, grim, slurp" "$(field Suggests)" "Suggests"
 
 # --- lintian ---
 # As root it warns that it runs as root; that line is no finding.
