@@ -1,6 +1,8 @@
 #include "windowing/WindowingPlatform.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QList>
 #include <QStringList>
 #include <QSysInfo>
@@ -55,7 +57,19 @@ WindowingRequest WindowingRequestFrom(int argc, char **argv)
 
 WindowingProbes SystemWindowingProbes()
 {
-    return WindowingProbes{ProbeX11Display, ProbeWaylandDisplay};
+    return WindowingProbes{ProbeX11Display, ProbeWaylandDisplay, WaylandPluginInstalled};
+}
+
+bool WaylandPluginInstalled()
+{
+    QStringList folders = qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    for (const QString &folder : folders) {
+        const QDir platforms(folder + QStringLiteral("/platforms"));
+        if (!platforms.entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files).isEmpty())
+            return true;
+    }
+    return false;
 }
 
 QString X11DisplayIdentity(const QString &host, int number)
@@ -74,15 +88,48 @@ QString WaylandDisplayIdentity(const QString &socket)
     return name.startsWith(QStringLiteral("wayland")) ? name : QStringLiteral("wayland-") + name;
 }
 
+namespace
+{
+
+// The program's own choice: X first, then a Wayland compositor when one is
+// named.
+WindowingChoice ChooseUnchosen(const WindowingRequest &request, const WindowingProbes &probes)
+{
+    WindowingChoice choice;
+    const bool waylandNamed = !request.waylandDisplay.isEmpty() || request.waylandSocket;
+    DisplayProbe x11;
+    if (!request.display.isEmpty() || !waylandNamed) {
+        x11 = probes.x11(request.display);
+        if (x11.problem.isEmpty() || !waylandNamed) {
+            choice.platform = "xcb";
+            choice.identity = x11.identity;
+            choice.problem = x11.problem;
+            return choice;
+        }
+    }
+    const DisplayProbe wayland = probes.wayland(request);
+    choice.platform = "wayland";
+    choice.identity = wayland.identity;
+    QString problem = wayland.problem;
+    if (problem.isEmpty() && !probes.waylandPlugin())
+        problem =
+            QStringLiteral("cannot open a window on the Wayland compositor: Qt's Wayland platform plugin "
+                           "is not installed (qt6-wayland)");
+    if (!problem.isEmpty())
+        choice.problem = x11.problem.isEmpty() ? problem : x11.problem + QStringLiteral("; ") + problem;
+    return choice;
+}
+
+} // namespace
+
 WindowingChoice ChooseWindowing(const WindowingRequest &request, const WindowingProbes &probes)
 {
+    if (!request.platform)
+        return ChooseUnchosen(request, probes);
     WindowingChoice choice;
     // Qt tries each platform of a list such as "wayland;xcb" in turn; a
     // platform's name may carry its options after a colon.
-    const QList<QByteArray> platforms =
-        request.platform ? request.platform->split(';') : QList<QByteArray>{QByteArrayLiteral("xcb")};
-    if (!request.platform)
-        choice.platform = "xcb";
+    const QList<QByteArray> platforms = request.platform->split(';');
     QStringList problems;
     for (const QByteArray &entry : platforms) {
         const qsizetype colon = entry.indexOf(':');
@@ -102,9 +149,10 @@ WindowingChoice ChooseWindowing(const WindowingRequest &request, const Windowing
         }
         problems << probe.problem;
     }
-    choice.problem = problems.isEmpty() ? QStringLiteral("no Qt platform named in \"%1\"")
-                                              .arg(QString::fromLocal8Bit(request.platform.value_or("")))
-                                        : problems.join(QStringLiteral("; "));
+    choice.problem =
+        problems.isEmpty()
+            ? QStringLiteral("no Qt platform named in \"%1\"").arg(QString::fromLocal8Bit(*request.platform))
+            : problems.join(QStringLiteral("; "));
     return choice;
 }
 

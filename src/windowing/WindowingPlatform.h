@@ -32,6 +32,8 @@ struct DisplayProbe {
 struct WindowingProbes {
     std::function<DisplayProbe(const QByteArray &display)> x11;
     std::function<DisplayProbe(const WindowingRequest &request)> wayland;
+    // Whether Qt's Wayland platform plugin is installed (Debian: qt6-wayland).
+    std::function<bool()> waylandPlugin;
 };
 
 // Asks the X server and the Wayland compositor themselves.
@@ -45,6 +47,10 @@ DisplayProbe ProbeX11Display(const QByteArray &display);
 // Whether a Wayland compositor listens where Qt will look for one.
 DisplayProbe ProbeWaylandDisplay(const WindowingRequest &request);
 
+// Whether Qt finds its Wayland platform plugin, where QT_PLUGIN_PATH and
+// its own plugin folder put it.
+bool WaylandPluginInstalled();
+
 // Where the window will open, or why it cannot.
 struct WindowingChoice {
     // The Qt platform to ask for; empty when the user chose one.
@@ -57,9 +63,12 @@ struct WindowingChoice {
 };
 
 // Decided before the application object exists, because Qt aborts when it
-// cannot open its display. Without a choice of the user's Qt gets xcb:
-// Wayland lets no client place its own window or keep it on top. A platform
-// the probes do not know (offscreen, vnc, ...) is the user's affair.
+// cannot open its display. Without a choice of the user's Qt gets xcb
+// wherever an X server answers, XWayland included: Wayland lets no client
+// place its own window or keep it on top. Where none does and a Wayland
+// compositor is named (WAYLAND_DISPLAY or WAYLAND_SOCKET), Qt gets wayland.
+// A platform the probes do not know (offscreen, vnc, ...) is the user's
+// affair.
 WindowingChoice ChooseWindowing(const WindowingRequest &request,
                                 const WindowingProbes &probes = SystemWindowingProbes());
 

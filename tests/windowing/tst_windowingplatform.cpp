@@ -42,6 +42,8 @@ class tst_WindowingPlatform : public QObject
   private slots:
     void choice_data();
     void choice();
+    void unchosen_data();
+    void unchosen();
     void request_data();
     void request();
     void x11Identity_data();
@@ -140,6 +142,78 @@ void tst_WindowingPlatform::choice()
     QCOMPARE(calls, probed);
     if (calls.contains(QLatin1Char('x')))
         QCOMPARE(askedDisplay, QByteArray(":0"));
+}
+
+void tst_WindowingPlatform::unchosen_data()
+{
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<bool>("xAnswers");
+    QTest::addColumn<bool>("waylandAnswers");
+    QTest::addColumn<bool>("plugin");
+    QTest::addColumn<QByteArray>("asked");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("probed");
+    const QString noPlugin = QStringLiteral("cannot open a window on the Wayland compositor: Qt's Wayland "
+                                            "platform plugin is not installed (qt6-wayland)");
+    QTest::newRow("XWayland beside Wayland")
+        << QByteArray(":0") << QByteArray("wayland-1") << true << true << true << QByteArray("xcb") << ""
+        << "x";
+    QTest::newRow("only WAYLAND_DISPLAY")
+        << QByteArray() << QByteArray("wayland-1") << false << true << true << QByteArray("wayland") << ""
+        << "w";
+    QTest::newRow("X away, Wayland answers")
+        << QByteArray(":0") << QByteArray("wayland-1") << false << true << true << QByteArray("wayland") << ""
+        << "xw";
+    QTest::newRow("X and Wayland away") << QByteArray(":0") << QByteArray("wayland-1") << false << false
+                                        << true << QByteArray("wayland") << "X is away; Wayland is away"
+                                        << "xw";
+    QTest::newRow("only WAYLAND_DISPLAY, away") << QByteArray() << QByteArray("wayland-1") << true << false
+                                                << true << QByteArray("wayland") << "Wayland is away"
+                                                << "w";
+    QTest::newRow("only WAYLAND_DISPLAY, no plugin")
+        << QByteArray() << QByteArray("wayland-1") << true << true << false << QByteArray("wayland")
+        << noPlugin << "w";
+    QTest::newRow("neither named") << QByteArray() << QByteArray() << false << true << true
+                                   << QByteArray("xcb") << "X is away"
+                                   << "x";
+}
+
+// Without a choice of the user's: X wherever it answers, then the Wayland
+// compositor that the environment names.
+void tst_WindowingPlatform::unchosen()
+{
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(bool, xAnswers);
+    QFETCH(bool, waylandAnswers);
+    QFETCH(bool, plugin);
+    QFETCH(QByteArray, asked);
+    QFETCH(QString, problem);
+    QFETCH(QString, probed);
+    QString calls;
+    WindowingProbes probes;
+    probes.x11 = [&](const QByteArray &) {
+        calls += QLatin1Char('x');
+        return xAnswers ? DisplayProbe{QStringLiteral("x11-0"), QString()}
+                        : DisplayProbe{QStringLiteral("x11-0"), QStringLiteral("X is away")};
+    };
+    probes.wayland = [&](const WindowingRequest &request) {
+        calls += QLatin1Char('w');
+        return waylandAnswers ? DisplayProbe{QString::fromLatin1(request.waylandDisplay), QString()}
+                              : DisplayProbe{QStringLiteral("wayland-1"), QStringLiteral("Wayland is away")};
+    };
+    probes.waylandPlugin = [&] { return plugin; };
+    WindowingRequest request;
+    request.display = display;
+    request.waylandDisplay = waylandDisplay;
+    const WindowingChoice choice = ChooseWindowing(request, probes);
+    QCOMPARE(choice.problem, problem);
+    QCOMPARE(calls, probed);
+    if (problem.isEmpty()) {
+        QCOMPARE(choice.platform, asked);
+        QCOMPARE(choice.identity, asked == "xcb" ? QStringLiteral("x11-0") : QStringLiteral("wayland-1"));
+    }
 }
 
 void tst_WindowingPlatform::request_data()
