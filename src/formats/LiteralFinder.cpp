@@ -170,7 +170,8 @@ bool Finder::Take(int begin, int end, bool noteRefusal)
     found.begin = begin;
     found.end = end;
     found.color = r.color;
-    found.inComment = InComment();
+    // By its start: a literal that ends a line comment ends where the comment does.
+    found.inComment = begin < m_commentEnd;
     if (InValue()) {
         found.name = m_holder.name;
         found.holder = m_holder.kind;
