@@ -71,6 +71,50 @@ e2e_assert_eq 3 "$E2E_EXIT_STATUS" "exit status"
 e2e_click "$win" 50 50
 e2e_wait_window Commands 20 >/dev/null
 
+# A bus of the test's own: nothing of the machine's answers or starts on it.
+# Only the names given may be owned, and only the test's own service folder
+# starts anything.
+e2e_require dbus-send
+services=$E2E_TMP/services
+mkdir -p "$services"
+printf '[D-BUS Service]\nName=org.tintora.Started\nExec=/bin/sh -c "echo started >%s"\n' \
+    "$E2E_TMP/started" >"$services/org.tintora.Started.service"
+e2e_start_bus --services "$services" org.tintora.Mine 'org.tintora.Below.*'
+[[ $DBUS_SESSION_BUS_ADDRESS == "unix:path=$E2E_TMP/"* ]] ||
+    e2e_fail "the bus is not in the test's folder: $DBUS_SESSION_BUS_ADDRESS"
+# bus_call <method> <args...>: a call to the bus itself; its reply or error.
+bus_call()
+{
+    timeout 10 dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        "org.freedesktop.DBus.$1" "${@:2}" 2>&1
+}
+# What the machine's own session configuration would start for these names
+# (the desktop portal, the accessibility bus) is unknown here, and their
+# owners are never asked for.
+for name in org.freedesktop.portal.Desktop org.a11y.Bus org.freedesktop.Notifications; do
+    got=$(bus_call StartServiceByName "string:$name" uint32:0)
+    [[ $got == *org.freedesktop.DBus.Error.ServiceUnknown* ]] ||
+        e2e_fail "the test's bus knows a service $name: $got"
+done
+got=$(bus_call ListActivatableNames)
+[[ $got == *'"org.tintora.Started"'* ]] || e2e_fail "the test's own service is not activatable: $got"
+[[ $(grep -c '^ *string ' <<<"$got") == 2 ]] ||
+    e2e_fail "activatable names other than org.freedesktop.DBus and the test's own: $got"
+bus_call StartServiceByName string:org.tintora.Started uint32:0 >/dev/null
+for ((i = 0; i < 50; i++)); do
+    [[ -s $E2E_TMP/started ]] && break
+    sleep 0.1
+done
+[[ -s $E2E_TMP/started ]] || e2e_fail "the test's own service was not started"
+for name in org.tintora.Mine org.tintora.Below org.tintora.Below.Deeper; do
+    got=$(bus_call RequestName "string:$name" uint32:0)
+    [[ $got == *'uint32 1'* ]] || e2e_fail "the test's own name $name cannot be owned: $got"
+done
+for name in org.freedesktop.portal.Desktop org.tintora.Other org.tintora.Belowground; do
+    got=$(bus_call RequestName "string:$name" uint32:0)
+    [[ $got == *org.freedesktop.DBus.Error.AccessDenied* ]] || e2e_fail "a name not the test's, $name, was owned: $got"
+done
+
 # The probe ends when asked.
 xdotool windowactivate --sync "$win" key --clearmodifiers ctrl+q ||
     e2e_fail "cannot send keys to the probe"

@@ -37,6 +37,8 @@ APP_DIR=
 APP_BIN=
 E2E_LAST_PID=
 E2E_EXIT_STATUS=
+E2E_BUS_ADDRESS=
+E2E_BUS_COUNT=0
 
 _e2e_log() { printf '[%s %s] %s\n' "$E2E_NAME" "$(date +%H:%M:%S)" "$*" >&2; }
 
@@ -265,6 +267,70 @@ e2e_start_display()
     done
     [[ -n $check ]] || e2e_fail "openbox did not become ready within 20 s"
     _e2e_log "display $DISPLAY ($screen) ready (Xvfb $xvfb, openbox $wm)"
+}
+
+# e2e_start_bus [--services <folder>] [<name>...]: a session bus of the
+# test's own, exported as DBUS_SESSION_BUS_ADDRESS and left in
+# E2E_BUS_ADDRESS. Its configuration is its own, never the machine's session
+# one: that brings the standard service folders, and the first call to a
+# well-known name would start whatever the machine has installed for it (the
+# real desktop portal, for one) before the test's own service took the name.
+# Only the names given may be owned (one ending in ".*" allows that name and
+# every name below it); a service is started on demand only from the
+# .service files in the folder given, which must lie in the test's folder.
+e2e_start_bus()
+{
+    local services= names=() conf dir address i name
+    while (($#)); do
+        case $1 in
+        --services)
+            services=$(realpath -m "$2")
+            shift 2
+            ;;
+        *)
+            names+=("$1")
+            shift
+            ;;
+        esac
+    done
+    e2e_require dbus-daemon
+    [[ -z $services || $services == "$E2E_TMP"/* ]] ||
+        e2e_fail "e2e_start_bus: the service folder $services is not the test's own"
+    dir=$(mktemp -d "$E2E_TMP/bus.XXXXXX") || e2e_fail "cannot make a folder for the bus"
+    conf=$dir/bus.conf
+    {
+        printf '%s\n' '<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"' \
+            ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">' '<busconfig>' \
+            '  <type>session</type>' "  <listen>unix:path=$dir/socket</listen>" '  <auth>EXTERNAL</auth>'
+        [[ -n $services ]] && printf '  <servicedir>%s</servicedir>\n' "$services"
+        printf '%s\n' '  <policy context="default">' '    <allow send_destination="*" eavesdrop="true"/>' \
+            '    <allow eavesdrop="true"/>'
+        for name in "${names[@]}"; do
+            if [[ $name == *.\* ]]; then
+                printf '    <allow own_prefix="%s"/>\n' "${name%.\*}"
+            else
+                printf '    <allow own="%s"/>\n' "$name"
+            fi
+        done
+        printf '%s\n' '  </policy>' '</busconfig>'
+    } >"$conf"
+    # One log each, so that a second bus's address is its own.
+    E2E_BUS_COUNT=$((E2E_BUS_COUNT + 1))
+    local log=bus
+    ((E2E_BUS_COUNT > 1)) && log=bus-$E2E_BUS_COUNT
+    cp "$conf" "$E2E_OUT_DIR/$log.conf"
+    e2e_spawn "$log" dbus-daemon --config-file="$conf" --nofork --nopidfile --print-address=1
+    local bus=$E2E_LAST_PID
+    for ((i = 0; i < 200; i++)); do
+        address=$(grep -m1 '^unix:' "$E2E_OUT_DIR/$log.log" 2>/dev/null)
+        [[ -n $address ]] && break
+        _e2e_alive "$bus" || e2e_fail "dbus-daemon ended at start-up: $(tail -n3 "$E2E_OUT_DIR/$log.log")"
+        sleep 0.05
+    done
+    [[ -n $address ]] || e2e_fail "dbus-daemon gave no address within 10 s: $(tail -n3 "$E2E_OUT_DIR/$log.log")"
+    E2E_BUS_ADDRESS=$address
+    export DBUS_SESSION_BUS_ADDRESS=$address
+    _e2e_log "session bus $address (dbus-daemon $bus)"
 }
 
 # Copies the program into a folder of the test's own, so that the settings

@@ -14,15 +14,8 @@ for bin in "$FAKE_PORTAL_BIN" "$PORTAL_PROBE_BIN" "$PORTAL_MODULE"; do
     [[ -x $bin || -r $bin ]] || e2e_fail "missing $bin"
 done
 
-# A session bus of the test's own.
-e2e_spawn dbus dbus-daemon --session --nofork --nopidfile --print-address=1
-for ((i = 0; i < 100; i++)); do
-    address=$(grep -m1 '^unix:' "$E2E_OUT_DIR/dbus.log" 2>/dev/null)
-    [[ -n $address ]] && break
-    sleep 0.05
-done
-[[ -n $address ]] || e2e_fail "dbus-daemon gave no address: $(tail -n3 "$E2E_OUT_DIR/dbus.log")"
-export DBUS_SESSION_BUS_ADDRESS=$address
+# A session bus of the test's own, on which only the fake may be the portal.
+e2e_start_bus org.freedesktop.portal.Desktop
 
 FAKE_PID=
 # fake_portal <script lines> [options]: (re)starts the fake with a script.
