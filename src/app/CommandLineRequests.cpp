@@ -1,11 +1,10 @@
 #include "app/CommandLineRequests.h"
 
 #include "formats/Formats.h"
+#include "instance/SingleInstance.h"
 #include "mainwindow/CopyTexts.h"
 #include "mainwindow/ScreenPick.h"
 #include "mainwindow/frmMain.h"
-#include "os/SingleInstance.h"
-#include "widgets/AppInstance.h"
 #include "windowing/WindowManager.h"
 
 #include <QApplication>
@@ -98,48 +97,6 @@ void StartCommandLinePick(frmMain &window, const ColorFormat *format)
         if (outcome.status == PickOutcome::Status::Picked)
             PrintLine(stdout, CopiedText(format, outcome.color));
     });
-}
-
-CommandOutput SecondStartOutput(const QString &program, const AppInstanceExchange &exchange)
-{
-    CommandOutput output;
-    const auto complain = [&](const QString &text) {
-        output.err = program + QStringLiteral(": ") + text + QLatin1Char('\n');
-        output.status = 1;
-        return output;
-    };
-    if (!exchange.asked)
-        return output;
-    const std::optional<InstanceAnswer> &answer = exchange.answer;
-    switch (exchange.request.kind) {
-    case InstanceRequest::Kind::Activate:
-        // As ever: the running instance that does not answer is left alone.
-        return output;
-    case InstanceRequest::Kind::Color:
-        if (answer && answer->kind == InstanceAnswer::Kind::Ok)
-            return output;
-        return complain(QStringLiteral("the running Tintora did not take the colour"));
-    case InstanceRequest::Kind::Pick:
-        break;
-    }
-    if (!answer)
-        return complain(QStringLiteral("the running Tintora did not answer the pick: it ended first, or it "
-                                       "is a version that cannot pick for a command line"));
-    switch (answer->kind) {
-    case InstanceAnswer::Kind::Picked:
-        output.out = answer->text + QLatin1Char('\n');
-        return output;
-    case InstanceAnswer::Kind::Cancelled:
-        output.status = 1;
-        return output;
-    case InstanceAnswer::Kind::Failed:
-        return complain(answer->text.isEmpty() ? QStringLiteral("the pick failed") : answer->text);
-    case InstanceAnswer::Kind::Busy:
-        return complain(QStringLiteral("the running Tintora is busy: a pick or a dialog is under way"));
-    case InstanceAnswer::Kind::Ok:
-        break;
-    }
-    return complain(QStringLiteral("the running Tintora answered the pick with something else"));
 }
 
 } // namespace tintora

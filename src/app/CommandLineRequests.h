@@ -1,15 +1,10 @@
 #pragma once
 
-#include "cli/CommandLine.h"
-
-#include <QString>
-
 namespace tintora
 {
 
 class frmMain;
 class SingleInstance;
-struct AppInstanceExchange;
 struct ColorFormat;
 
 // The running window's side of later starts' requests: a colour brings the
@@ -21,10 +16,5 @@ void ServeInstanceRequests(SingleInstance &instance, frmMain &window);
 // copies the colour in `format` (null: the hex copy text) and writes the
 // copied text on standard output.
 void StartCommandLinePick(frmMain &window, const ColorFormat *format);
-
-// What a start that found an instance running prints, and its exit status,
-// from what that instance answered: a picked colour on standard output, what
-// went wrong on standard error.
-CommandOutput SecondStartOutput(const QString &program, const AppInstanceExchange &exchange);
 
 } // namespace tintora

@@ -285,13 +285,4 @@ bool NeedsWindow(CommandLine::Mode mode)
     return mode == CommandLine::Mode::Window || mode == CommandLine::Mode::Pick;
 }
 
-InstanceRequest InstanceRequestFor(const CommandLine &line)
-{
-    if (line.mode == CommandLine::Mode::Pick)
-        return InstanceRequest::pick(line.format ? QString::fromLatin1(line.format->name) : QString());
-    if (line.mode == CommandLine::Mode::Window && line.color)
-        return InstanceRequest::selectColor(*line.color);
-    return InstanceRequest::activate();
-}
-
 } // namespace tintora

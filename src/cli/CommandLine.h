@@ -1,12 +1,13 @@
 #pragma once
 
 #include "contrast/ColorSets.h"
-#include "os/InstanceRequest.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+
+#include <optional>
 
 // The command line: what it asks for, read without a window, and the modes
 // that answer on standard output without one. Qt's own options (-style,
@@ -53,9 +54,6 @@ CommandLine ParseCommandLine(const QStringList &arguments);
 
 // Window and Pick open the window, or ask the running instance.
 bool NeedsWindow(CommandLine::Mode mode);
-
-// What a start with this command line asks of an instance already running.
-InstanceRequest InstanceRequestFor(const CommandLine &line);
 
 // What a mode without a window writes, and its exit status.
 struct CommandOutput {

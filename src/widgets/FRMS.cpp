@@ -3,8 +3,8 @@
 #include "errors/ErrHandler.h"
 #include "errors/Failure.h"
 #include "errors/Guard.h"
-#include "os/SingleInstance.h"
-#include "widgets/AppInstance.h"
+#include "instance/AppInstance.h"
+#include "instance/SingleInstance.h"
 #include "widgets/Twips.h"
 #include "windowing/WindowManager.h"
 
@@ -131,8 +131,7 @@ bool FormPreviousInstance(QWidget *window, bool activate)
 {
     bool result = false;
     Guard("FRMS", "FormPreviousInstance", [&] {
-        SingleInstance &instance = AppInstance();
-        if (instance.becomePrimary())
+        if (AppInstance().becomePrimary())
             return;
         result = true;
         if (!activate)
@@ -141,15 +140,7 @@ bool FormPreviousInstance(QWidget *window, bool activate)
         SetAppTitle(QStringLiteral("...duplicate"));
         if (window)
             window->setWindowTitle(QStringLiteral("...duplicate"));
-        // A running instance that does not answer in time is left alone: a
-        // report box here would keep this instance from ending. A pick is
-        // waited for as long as the user takes, or the instance lives.
-        AppInstanceExchange &exchange = AppInstanceExchanged();
-        const bool pick = exchange.request.kind == InstanceRequest::Kind::Pick;
-        exchange.asked = true;
-        exchange.answer = instance.askPrimary(exchange.request, 1500, pick ? -1 : 1500);
-        if (!exchange.answer && exchange.request.kind == InstanceRequest::Kind::Activate)
-            qWarning("%s: the running instance did not answer", qPrintable(saved));
+        AskRunningInstance(saved);
     });
     return result;
 }

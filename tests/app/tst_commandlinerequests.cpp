@@ -2,15 +2,14 @@
 // palette hands one over, red first, with the whole refresh; a colour from a
 // later start reaches the window through the socket; a pick asked for while
 // a dialog is open, in a format the window lacks, or that fails is answered
-// so; and what a later start prints for each answer it gets.
+// so.
 #include "support/InstanceAsker.h"
 #include "support/MainWindowTest.h"
 
 #include "app/CommandLineRequests.h"
+#include "instance/SingleInstance.h"
 #include "mainwindow/CopyTexts.h"
 #include "mainwindow/ScreenPick.h"
-#include "os/SingleInstance.h"
-#include "widgets/AppInstance.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -33,8 +32,6 @@ class tst_CommandLineRequests : public MainWindowTest
     void pickWhileADialogIsOpenIsBusy();
     void pickInAFormatTheWindowLacks();
     void pickThatFailsSaysWhy();
-    void secondStartOutput_data();
-    void secondStartOutput();
 
   private:
     void windowOpened() override;
@@ -154,70 +151,6 @@ void tst_CommandLineRequests::pickThatFailsSaysWhy()
     QVERIFY(!answer->text.isEmpty());
     QCOMPARE(answer->text, messages.first());
     QCOMPARE(w->hsbRGB(1)->value(), 10);
-}
-
-void tst_CommandLineRequests::secondStartOutput_data()
-{
-    QTest::addColumn<InstanceRequest>("request");
-    QTest::addColumn<bool>("asked");
-    QTest::addColumn<int>("answer"); // -1: none
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("out");
-    QTest::addColumn<QString>("err");
-    using K = InstanceAnswer::Kind;
-    const InstanceRequest activate = InstanceRequest::activate();
-    const InstanceRequest color = InstanceRequest::selectColor(0xD57B3A);
-    const InstanceRequest pick = InstanceRequest::pick(QStringLiteral("css-rgb"));
-    QTest::newRow("not asked") << pick << false << -1 << "" << 0 << ""
-                               << "";
-    QTest::newRow("activated") << activate << true << int(K::Ok) << "" << 0 << ""
-                               << "";
-    // As ever: an instance that does not answer is left alone.
-    QTest::newRow("activate unanswered") << activate << true << -1 << "" << 0 << ""
-                                         << "";
-    QTest::newRow("colour taken") << color << true << int(K::Ok) << "" << 0 << ""
-                                  << "";
-    QTest::newRow("colour unanswered") << color << true << -1 << "" << 1 << ""
-                                       << "picker: the running Tintora did not take the colour\n";
-    QTest::newRow("picked") << pick << true << int(K::Picked) << "rgb(58 123 213)" << 0 << "rgb(58 123 213)\n"
-                            << "";
-    QTest::newRow("cancelled") << pick << true << int(K::Cancelled) << "" << 1 << ""
-                               << "";
-    QTest::newRow("failed") << pick << true << int(K::Failed) << "another program holds the pointer" << 1
-                            << ""
-                            << "picker: another program holds the pointer\n";
-    QTest::newRow("failed, no word") << pick << true << int(K::Failed) << "" << 1 << ""
-                                     << "picker: the pick failed\n";
-    QTest::newRow("busy") << pick << true << int(K::Busy) << "" << 1 << ""
-                          << "picker: the running Tintora is busy: a pick or a dialog is under way\n";
-    QTest::newRow("pick unanswered")
-        << pick << true << -1 << "" << 1 << ""
-        << "picker: the running Tintora did not answer the pick: it ended first, or "
-           "it is a version that cannot pick for a command line\n";
-    QTest::newRow("pick answered ok")
-        << pick << true << int(K::Ok) << "" << 1 << ""
-        << "picker: the running Tintora answered the pick with something else\n";
-}
-
-void tst_CommandLineRequests::secondStartOutput()
-{
-    QFETCH(InstanceRequest, request);
-    QFETCH(bool, asked);
-    QFETCH(int, answer);
-    QFETCH(QString, text);
-    QFETCH(int, status);
-    QFETCH(QString, out);
-    QFETCH(QString, err);
-    AppInstanceExchange exchange;
-    exchange.request = request;
-    exchange.asked = asked;
-    if (answer >= 0)
-        exchange.answer = InstanceAnswer{InstanceAnswer::Kind(answer), 0xD57B3A, text};
-    const CommandOutput output = SecondStartOutput(QStringLiteral("picker"), exchange);
-    QCOMPARE(output.status, status);
-    QCOMPARE(output.out, out);
-    QCOMPARE(output.err, err);
 }
 
 QTEST_MAIN(tst_CommandLineRequests)

@@ -1,7 +1,6 @@
 // The command line, read without a window: what each option asks for, the
 // one line that refuses each command line that cannot be followed (Qt's own
-// options among them), what a later start asks of a running instance, and
-// what the modes without a window print.
+// options among them), and what the modes without a window print.
 #include "cli/CommandLine.h"
 
 #include "contrast/ContrastReport.h"
@@ -18,7 +17,6 @@ using namespace tintora;
 
 using Mode = CommandLine::Mode;
 Q_DECLARE_METATYPE(CommandLine::Mode)
-Q_DECLARE_METATYPE(InstanceRequest)
 
 namespace
 {
@@ -50,8 +48,6 @@ class tst_CommandLine : public QObject
     void refusesQtOptions();
     void notesDroppedAlpha_data();
     void notesDroppedAlpha();
-    void asksTheRunningInstance_data();
-    void asksTheRunningInstance();
     void prints();
     void printsContrastAndNearest();
     void listsEveryFormatWithAnExample();
@@ -290,27 +286,6 @@ void tst_CommandLine::notesDroppedAlpha()
         QCOMPARE(line.error, QString());
         QCOMPARE(line.notes, expected);
     }
-}
-
-void tst_CommandLine::asksTheRunningInstance_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<InstanceRequest>("request");
-    QTest::newRow("nothing: to the front") << Args("") << InstanceRequest::activate();
-    QTest::newRow("a colour") << Args("#3A7BD5") << InstanceRequest::selectColor(0xD57B3A);
-    QTest::newRow("a pick") << Args("--pick") << InstanceRequest::pick(QString());
-    QTest::newRow("a pick in a format, by its own name")
-        << Args("--pick|--format|CSS-RGB") << InstanceRequest::pick(QStringLiteral("css-rgb"));
-}
-
-void tst_CommandLine::asksTheRunningInstance()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(InstanceRequest, request);
-    const CommandLine line = ParseCommandLine(arguments);
-    QCOMPARE(line.error, QString());
-    QCOMPARE(InstanceRequestFor(line), request);
-    QVERIFY(!EncodeInstanceRequest(request).isEmpty());
 }
 
 void tst_CommandLine::prints()

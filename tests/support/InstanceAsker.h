@@ -2,7 +2,7 @@
 
 // A later start asking the running instance, on a thread of its own, for as
 // long as it takes; finished() once the answer (or none) is in.
-#include "os/SingleInstance.h"
+#include "instance/SingleInstance.h"
 
 #include <QString>
 #include <QTest>

@@ -2,7 +2,7 @@
 // and answer the grammar allows reads back as itself, and every line it does
 // not allow (junk, near misses, oversized, control characters) is no
 // request at all.
-#include "os/InstanceRequest.h"
+#include "instance/InstanceRequest.h"
 
 #include <QTest>
 

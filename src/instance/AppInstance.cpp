@@ -1,6 +1,6 @@
-#include "widgets/AppInstance.h"
+#include "instance/AppInstance.h"
 
-#include "os/SingleInstance.h"
+#include "instance/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -41,6 +41,18 @@ AppInstanceExchange &AppInstanceExchanged()
 void SetAppInstanceRequest(const InstanceRequest &request)
 {
     AppInstanceExchanged().request = request;
+}
+
+void AskRunningInstance(const QString &caption)
+{
+    // A report box here would keep this start from ending: a silent
+    // instance gets a warning at most.
+    AppInstanceExchange &exchange = AppInstanceExchanged();
+    const bool pick = exchange.request.kind == InstanceRequest::Kind::Pick;
+    exchange.asked = true;
+    exchange.answer = AppInstance().askPrimary(exchange.request, 1500, pick ? -1 : 1500);
+    if (!exchange.answer && exchange.request.kind == InstanceRequest::Kind::Activate)
+        qWarning("%s: the running instance did not answer", qPrintable(caption));
 }
 
 } // namespace tintora

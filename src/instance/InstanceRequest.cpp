@@ -1,4 +1,4 @@
-#include "os/InstanceRequest.h"
+#include "instance/InstanceRequest.h"
 
 #include <algorithm>
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "os/InstanceRequest.h"
+#include "instance/InstanceRequest.h"
 
 #include <QObject>
 #include <QString>
 #include <memory>
 #include <optional>
-#include <sys/types.h>
 #include <vector>
 
 class QSocketNotifier;
@@ -14,6 +13,9 @@ class QTimer;
 
 namespace tintora
 {
+
+class LocalListener;
+class SpareDescriptor;
 
 // One running instance per key (the program and its display). The first
 // start listens on a Unix socket in a folder only this user can enter; a
@@ -90,12 +92,12 @@ class SingleInstance : public QObject
     void dropOldestPeer();
     void dropSilentPeers();
 
+    QString socketName() const;
+
     QString folder_;
     QString key_;
-    int listener_ = -1;
-    dev_t socketDevice_ = 0;
-    ino_t socketInode_ = 0;
-    int spare_ = -1;
+    std::unique_ptr<LocalListener> listener_;
+    std::unique_ptr<SpareDescriptor> spare_;
     QSocketNotifier *notifier_ = nullptr;
     QTimer *sweeper_ = nullptr;
     QTimer *resume_ = nullptr;

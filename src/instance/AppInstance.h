@@ -1,6 +1,8 @@
 #pragma once
 
-#include "os/InstanceRequest.h"
+// This process's single instance: its guard, and what a later start asks of
+// the instance already running.
+#include "instance/InstanceRequest.h"
 
 #include <optional>
 
@@ -28,5 +30,12 @@ struct AppInstanceExchange {
 };
 AppInstanceExchange &AppInstanceExchanged();
 void SetAppInstanceRequest(const InstanceRequest &request);
+
+// Sends the instance already running this start's request and keeps its
+// answer in AppInstanceExchanged(). An instance that does not answer in time
+// is left alone (a pick is waited for as long as the user takes, or the
+// instance lives); one that does not come to the front is named in a
+// warning that starts with `caption`.
+void AskRunningInstance(const QString &caption);
 
 } // namespace tintora
