@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
 
 namespace tintora
 {
@@ -219,7 +220,8 @@ void PickSession::beginPortal()
 {
     portal_ = new ColorPortalRequest(this);
     connect(portal_, &ColorPortalRequest::finished, this, &PickSession::portalAnswered);
-    portal_->start();
+    // Its dialog goes over the window that started the pick.
+    portal_->start(PortalParentWindow(qobject_cast<QWidget *>(parent())));
 }
 
 void PickSession::portalAnswered(const PortalAnswer &answer)

@@ -38,7 +38,8 @@ struct PickSettings {
 // monitor first, then the grab and the loupe; Enter, Space or a left click
 // take the centre pixel, Escape or a right click cancel, the arrows move the
 // pointer by one device pixel (ten with Shift), the wheel zooms. On a
-// Wayland session the desktop portal picks. Either way finished() comes
+// Wayland session the desktop portal picks, its dialog over the session's
+// parent when that is a window. Either way finished() comes
 // exactly once, never before the session's creator got it back, and nothing
 // of the pick (grab, cursor, loupe) is left once it has.
 class PickSession : public QObject

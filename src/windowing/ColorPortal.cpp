@@ -8,9 +8,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibrary>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include <cmath>
 
@@ -109,6 +111,23 @@ QString PortalMessage(const PortalAnswer &answer)
     return text;
 }
 
+QString PortalParentWindow(const QString &platformName, quintptr windowId)
+{
+    if (platformName != QLatin1String("xcb") || windowId == 0)
+        return QString();
+    return QStringLiteral("x11:") + QString::number(qulonglong(windowId), 16);
+}
+
+QString PortalParentWindow(const QWidget *window)
+{
+    // Only a window that already has its native window: making one here
+    // would change how it is first placed.
+    const QWidget *top = window ? window->window() : nullptr;
+    if (!top || !top->testAttribute(Qt::WA_WState_Created))
+        return QString();
+    return PortalParentWindow(QGuiApplication::platformName(), quintptr(top->winId()));
+}
+
 QStringList PortalModuleCandidates(const QString &programDir)
 {
     const QString name = QStringLiteral(TINTORA_PORTAL_MODULE_NAME);
@@ -170,7 +189,7 @@ ColorPortalRequest::~ColorPortalRequest()
     }
 }
 
-void ColorPortalRequest::start()
+void ColorPortalRequest::start(const QString &parentWindow)
 {
     QString error;
     const PortalModule *module = LoadPortalModule(&error);
@@ -188,7 +207,8 @@ void ColorPortalRequest::start()
         // Never from inside start(), and never into a request already gone.
         QTimer::singleShot(0, self, [self, answer] { self->finish(answer); });
     };
-    handle_ = module->pick(this, done);
+    const QByteArray parent = parentWindow.toUtf8();
+    handle_ = module->pick(this, parent.constData(), done);
 }
 
 void ColorPortalRequest::finish(const PortalAnswer &answer)

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+class QWidget;
+
 namespace tintora
 {
 
@@ -43,6 +45,13 @@ QString PortalMessage(const PortalAnswer &answer);
 // The answer for the portal's raw reply, as the module hands it over.
 PortalAnswer PortalAnswerFromReply(int status, double red, double green, double blue, const QString &detail);
 
+// The portal's name for the window its dialog belongs over: "x11:" and the
+// X window's id in hex under xcb. Empty elsewhere: Wayland's exported handles
+// are beyond Qt's public interface, and the portal then places its dialog
+// on its own.
+QString PortalParentWindow(const QString &platformName, quintptr windowId);
+QString PortalParentWindow(const QWidget *window);
+
 // Where the portal module is looked for: beside the program, then in the
 // installed library folder.
 QStringList PortalModuleCandidates(const QString &programDir);
@@ -58,7 +67,8 @@ class ColorPortalRequest : public QObject
     explicit ColorPortalRequest(QObject *parent = nullptr);
     ~ColorPortalRequest() override;
 
-    void start();
+    // Over `parentWindow`, as PortalParentWindow names it.
+    void start(const QString &parentWindow = QString());
 
   signals:
     void finished(const tintora::PortalAnswer &answer);

@@ -22,9 +22,10 @@ extern "C" {
 typedef void (*TintoraPortalDone)(void *context, int status, double red, double green, double blue,
                                   const char *detail);
 
-// Starts a pick. Returns a handle for tintora_portal_close, or null when
-// `done` has already been called.
-typedef void *(*TintoraPortalPickFn)(void *context, TintoraPortalDone done);
+// Starts a pick over the window `parentWindow` names in the portal's form
+// ("x11:<hex id>"; empty for none). Returns a handle for
+// tintora_portal_close, or null when `done` has already been called.
+typedef void *(*TintoraPortalPickFn)(void *context, const char *parentWindow, TintoraPortalDone done);
 
 // Abandons a pick whose `done` has not come yet: the portal is asked to close
 // its dialog and `done` is never called.

@@ -47,8 +47,8 @@ class Pick : public QObject
 {
     Q_OBJECT
   public:
-    Pick(void *context, TintoraPortalDone done)
-        : bus_(QDBusConnection::sessionBus()), context_(context), done_(done)
+    Pick(void *context, const QString &parentWindow, TintoraPortalDone done)
+        : bus_(QDBusConnection::sessionBus()), parentWindow_(parentWindow), context_(context), done_(done)
     {
     }
 
@@ -66,6 +66,7 @@ class Pick : public QObject
     void finish(int status, const QString &detail, double r = 0, double g = 0, double b = 0);
 
     QDBusConnection bus_;
+    QString parentWindow_;
     void *context_;
     TintoraPortalDone done_;
     QString listening_;
@@ -130,7 +131,7 @@ void Pick::callPickColor()
 
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kScreenshot, QStringLiteral("PickColor"));
-    call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
+    call << parentWindow_ << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, 30000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
         w->deleteLater();
@@ -202,9 +203,10 @@ void Pick::finish(int status, const QString &detail, double r, double g, double 
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT void *tintora_portal_pick_color(void *context, TintoraPortalDone done)
+extern "C" Q_DECL_EXPORT void *tintora_portal_pick_color(void *context, const char *parentWindow,
+                                                         TintoraPortalDone done)
 {
-    auto *pick = new Pick(context, done);
+    auto *pick = new Pick(context, QString::fromUtf8(parentWindow ? parentWindow : ""), done);
     return pick->start() ? pick : nullptr;
 }
 

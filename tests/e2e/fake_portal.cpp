@@ -11,8 +11,8 @@
 //   fail          refuses the call with a D-Bus error
 //   silent        never answers (the caller must close the request)
 //   sweep         the whole table of portal_sweep.h, one pick a row
-// The log gets a line per call: "get <property>", "pick <token>",
-// "close <path>".
+// The log gets a line per call: "get <property>", "pick <token> <parent
+// window>" (the parent "-" when none was given), "close <path>".
 #include "portal_sweep.h"
 
 #include <QCoreApplication>
@@ -97,7 +97,8 @@ class FakePortal : public QDBusVirtualObject
             }
             const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().value(1));
             const QString token = options.value(QStringLiteral("handle_token")).toString();
-            note(QStringLiteral("pick ") + token);
+            const QString parent = message.arguments().value(0).toString();
+            note(QStringLiteral("pick %1 %2").arg(token, parent.isEmpty() ? QStringLiteral("-") : parent));
             const Answer answer = answers.isEmpty() ? Answer{QStringLiteral("error")} : answers.takeFirst();
             if (answer.kind == QLatin1String("fail")) {
                 bus.send(message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.Failed"),

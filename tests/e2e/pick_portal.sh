@@ -66,6 +66,8 @@ probe "$(printf '%s\n' 'rgb 255 128 0' 'rgb 128 128 128' 'rgb 0 255 255' cancell
 grep -q '^close /org/freedesktop/portal/desktop/request/' "$E2E_OUT_DIR/portal-calls.log" ||
     e2e_fail "an abandoned pick did not close its request"
 grep -q '^pick tintora' "$E2E_OUT_DIR/portal-calls.log" || e2e_fail "the picks carry no handle token"
+named=$(grep '^pick ' "$E2E_OUT_DIR/portal-calls.log" | grep -v '^pick tintora[0-9]* -$' | head -n1)
+[[ -z $named ]] || e2e_fail "a pick without a window named a parent: $named"
 fake_portal 'color 0 0 0' --version 1
 probe 'tooold' "a version 1 portal"
 fake_portal 'color 0 0 0' --no-screenshot
@@ -139,6 +141,10 @@ message()
 
 pick "the first portal pick"
 shows "128, 51, 255" "the first portal pick"
+# The portal's dialog belongs over the main window.
+grep -q "^pick tintora[0-9]* x11:$(printf '%x' "$win")\$" "$E2E_OUT_DIR/portal-calls.log" ||
+    e2e_fail "the pick did not name window $(printf '%x' "$win") as its parent: $(grep '^pick' \
+        "$E2E_OUT_DIR/portal-calls.log" | tail -n1)"
 grep -q '^get version' "$E2E_OUT_DIR/portal-calls.log" || e2e_fail "the portal's version was not asked"
 grep -q 'tintora-portal.so' "/proc/$APP_PID/maps" || e2e_fail "the portal module is not loaded after a pick"
 

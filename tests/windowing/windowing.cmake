@@ -14,3 +14,6 @@ tintora_add_test(NAME tst_fontconfigurationahead LABEL unit
 # What the message for a missing portal tells the user to install.
 tintora_add_test(NAME tst_portalinstallhint LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_portalinstallhint.cpp
   LIBS tintora_windowing)
+# The name of the window the portal's dialog goes over.
+tintora_add_test(NAME tst_portalparentwindow LABEL unit
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_portalparentwindow.cpp LIBS tintora_windowing)
