@@ -2,12 +2,14 @@
 // its length is even, as raw UTF-16 in a buffer of exactly its size (so that
 // a read past the end is caught). A colour the parser accepts must come back
 // the same through every format; a refusal must say what and where. The
-// input is also taken as a user format template, and searched for the
+// input is also taken as a user format template (what it writes reads back
+// as the colour written, or not at all), pasted, and searched for the
 // literals in it: each one found must read alone as the colour it was found
 // as, in order and apart.
 #include "formats/Formats.h"
 #include "formats/LiteralFinder.h"
 #include "formats/LiteralParser.h"
+#include "formats/PastedColor.h"
 #include "formats/UserFormat.h"
 
 #include <QString>
@@ -88,5 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString applied = ApplyColorTemplate(utf8, 0x8CE633);
     Check(!check.ok || !applied.contains(u'{') || utf8.contains(QStringLiteral("{{")),
           "a valid template leaves no token behind");
+    const std::optional<qint32> back = ReadColorTemplate(utf8, applied);
+    Check(!back || *back == 0x8CE633, "a template reads back what it wrote, or nothing");
+    const PastedColor pasted = ReadPastedColor(utf8, {{QStringLiteral("fuzz"), utf8}});
+    Check(pasted.ok == pasted.error.isEmpty(), "a paste is a colour or says why not");
+    Check(!pasted.ok || (pasted.color.value >= 0 && pasted.color.value <= 0xFFFFFF),
+          "a pasted colour is a colour");
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "clipboard/ClipboardColor.h"
 
+#include "settings/UserFormatOptions.h"
 #include "widgets/WarningBox.h"
 
 #include <QClipboard>
@@ -14,19 +15,19 @@ QString NoClipboardColorText(bool hasText)
                    : QStringLiteral("The clipboard holds no text.");
 }
 
-std::optional<ParsedColor> PasteClipboardColor(QWidget *parent)
+std::optional<PastedColor> PasteClipboardColor(QWidget *parent)
 {
     const QString text = QGuiApplication::clipboard()->text();
     if (text.trimmed().isEmpty()) {
         ShowWarning(parent, NoClipboardColorText(false));
         return std::nullopt;
     }
-    const ParseResult result = ParseColorLiteral(text);
-    if (!result.ok) {
-        ShowWarning(parent, NoClipboardColorText(true), ParseErrorMessage(text, result));
+    const PastedColor pasted = ReadPastedColor(text, OptUserFormatsGet());
+    if (!pasted.ok) {
+        ShowWarning(parent, NoClipboardColorText(true), pasted.error);
         return std::nullopt;
     }
-    return result.color;
+    return pasted;
 }
 
 } // namespace tintora

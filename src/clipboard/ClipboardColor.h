@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/LiteralParser.h"
+#include "formats/PastedColor.h"
 
 #include <optional>
 
@@ -9,11 +9,11 @@ class QWidget;
 namespace tintora
 {
 
-// The colour whose literal the clipboard's text is (any form
-// ParseColorLiteral reads). When the clipboard holds no text, or text that
-// is no colour, the user is told why in plain words (ShowWarning over
+// The colour in the clipboard's text, as ReadPastedColor finds it (with the
+// user's own formats). When the clipboard holds no text, or text with no
+// colour in it, the user is told why in plain words (ShowWarning over
 // `parent`, the parser's own message as the detail) and there is no value.
-std::optional<ParsedColor> PasteClipboardColor(QWidget *parent);
+std::optional<PastedColor> PasteClipboardColor(QWidget *parent);
 
 // The main text of that warning, for a clipboard with text or without.
 QString NoClipboardColorText(bool hasText);

@@ -28,4 +28,9 @@ std::optional<HexPairs> ParseHexEntry(const QString &text, HexNotation notation,
 // own writing.
 bool HexEntryPrefixFits(const QString &text, HexNotation notation);
 
+// Whether the text (after blanks) is CSS's short hex, #rgb or #rgba: '#' is
+// never typed into the box, so such a text was pasted, and means what CSS
+// says (#abc is #AABBCC) in every notation. Digits alone stay the box's own.
+bool IsCssShortHex(const QString &text);
+
 } // namespace tintora

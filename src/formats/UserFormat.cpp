@@ -4,6 +4,7 @@
 #include "formats/CssRounding.h"
 #include "formats/DecimalText.h"
 #include "formats/Formats.h"
+#include "formats/LiteralLexer.h"
 
 #include <QHash>
 
@@ -234,6 +235,130 @@ QString ApplyColorTemplate(QStringView tmpl, qint32 color)
         },
         [&](QStringView text) { out += text; });
     return out;
+}
+
+namespace
+{
+
+struct TemplatePart {
+    bool isToken = false;
+    TemplateToken token;
+    QString text; // plain text
+};
+
+bool VariableWidth(const TemplateToken &t)
+{
+    return t.style == TokenStyle::Decimal || t.style == TokenStyle::Fraction;
+}
+
+// A decimal 0..255 or a fraction 0..1 as the byte it stands for, from
+// text[pos]; pos moves past it.
+std::optional<int> ReadChannel(QStringView text, qsizetype &pos, const TemplateToken &t)
+{
+    auto digit = [&](qsizetype i) { return i < text.size() && text[i] >= u'0' && text[i] <= u'9'; };
+    switch (t.style) {
+    case TokenStyle::Decimal: {
+        int v = 0;
+        const qsizetype begin = pos;
+        while (digit(pos) && pos - begin < 3)
+            v = v * 10 + (text[pos++].unicode() - '0');
+        if (pos == begin || digit(pos) || v > 255)
+            return std::nullopt;
+        return v;
+    }
+    case TokenStyle::HexLower:
+    case TokenStyle::HexUpper: {
+        if (pos + 2 > text.size())
+            return std::nullopt;
+        const int high = literal::HexDigitValue(text[pos].unicode());
+        const int low = literal::HexDigitValue(text[pos + 1].unicode());
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        pos += 2;
+        return high << 4 | low;
+    }
+    case TokenStyle::Fraction:
+    case TokenStyle::FixedFraction: {
+        const qsizetype begin = pos;
+        while (digit(pos))
+            ++pos;
+        if (pos < text.size() && text[pos] == u'.') {
+            ++pos;
+            while (digit(pos))
+                ++pos;
+        }
+        if (t.style == TokenStyle::FixedFraction && pos - begin != 2 + t.decimals)
+            return std::nullopt;
+        bool ok = false;
+        const double f = text.sliced(begin, pos - begin).toDouble(&ok);
+        if (!ok || f < 0 || f > 1)
+            return std::nullopt;
+        return CssRoundChannel(f);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<qint32> ReadColorTemplate(QStringView tmpl, QStringView text)
+{
+    QList<TemplatePart> parts;
+    bool unreadable = false;
+    const TemplateCheck check = Walk(
+        tmpl,
+        [&](QStringView plain) {
+            if (parts.isEmpty() || parts.last().isToken)
+                parts.append(TemplatePart{});
+            parts.last().text += plain;
+        },
+        [&](const TemplateToken &t) {
+            unreadable = unreadable || t.hsl;
+            parts.append(TemplatePart{true, t, QString()});
+        },
+        [&](QStringView) { unreadable = true; });
+    if (!check.ok || unreadable || parts.isEmpty())
+        return std::nullopt;
+    // Blanks at either end of the template count no more than the text's.
+    if (!parts.first().isToken)
+        parts.first().text = parts.first().text.trimmed();
+    if (!parts.last().isToken)
+        parts.last().text = parts.last().text.trimmed();
+    parts.removeIf([](const TemplatePart &p) { return !p.isToken && p.text.isEmpty(); });
+    bool seen[3] = {};
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (!parts[i].isToken)
+            continue;
+        seen[parts[i].token.channel] = true;
+        if (!VariableWidth(parts[i].token) || i + 1 == parts.size())
+            continue;
+        // {r}{g} or {r}5 could be split more than one way.
+        const TemplatePart &next = parts[i + 1];
+        if (next.isToken || next.text[0].isDigit() || next.text[0] == u'.')
+            return std::nullopt;
+    }
+    if (!seen[0] || !seen[1] || !seen[2])
+        return std::nullopt;
+    const QStringView t = text.trimmed();
+    qsizetype pos = 0;
+    int bytes[3] = {-1, -1, -1};
+    for (const TemplatePart &part : parts) {
+        if (!part.isToken) {
+            if (!t.sliced(pos).startsWith(part.text))
+                return std::nullopt;
+            pos += part.text.size();
+            continue;
+        }
+        const std::optional<int> v = ReadChannel(t, pos, part.token);
+        int &byte = bytes[part.token.channel];
+        if (!v || (byte >= 0 && byte != *v))
+            return std::nullopt;
+        byte = *v;
+    }
+    if (pos != t.size())
+        return std::nullopt;
+    return bytes[0] | bytes[1] << 8 | bytes[2] << 16;
 }
 
 QList<std::pair<QString, QString>> UserFormatsToKeyValues(const QList<UserColorFormat> &formats)

@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include <optional>
 #include <utility>
 
 // User formats: a name and a template, shown beside the built-in formats.
@@ -45,6 +46,14 @@ TemplateCheck ValidateUserFormatName(QStringView name);
 // The template with its tokens replaced; a token that is not valid stays as
 // written.
 QString ApplyColorTemplate(QStringView tmpl, qint32 color);
+
+// The colour a text written by the template holds, where the template says
+// it unambiguously: it has r, g and b tokens (no h, s or l, which are
+// rounded), a token of varying width ({r}, {r:f}) is followed by text that
+// cannot continue it, and a channel written twice is the same both times.
+// Blanks around the text do not count; hex digits may be in either case.
+// No value for any other text or template.
+std::optional<qint32> ReadColorTemplate(QStringView tmpl, QStringView text);
 
 // The settings section of the user formats, and its keys: Name1, Template1,
 // Name2, Template2, ... Values are stored in double quotes, so that blanks at

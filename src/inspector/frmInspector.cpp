@@ -376,12 +376,12 @@ void frmInspector::cmdSwap_Click()
 
 void frmInspector::cmdPasteBackground_Click()
 {
-    const std::optional<ParsedColor> pasted = PasteClipboardColor(this);
+    const std::optional<PastedColor> pasted = PasteClipboardColor(this);
     if (!pasted)
         return;
-    setBackground(pasted->value);
+    setBackground(pasted->color.value);
     RefreshNow();
-    const QString note = ParsedColorNote(*pasted);
+    const QString note = PastedColorNote(*pasted);
     if (!note.isEmpty())
         ShowNote(lblBackgroundColor, note);
 }

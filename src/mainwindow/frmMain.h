@@ -26,7 +26,7 @@ class CaptionLabel;
 class ClickLabel;
 class frmInspector;
 struct ColorFormat;
-struct ParsedColor;
+struct PastedColor;
 class PictureBox;
 class MainSurface;
 class PaletteDialog;
@@ -170,7 +170,7 @@ class frmMain : public QMainWindow
     // The colour of a literal, written into the three scroll bars, red
     // first, as Enter in the hex box writes them; a note says what of the
     // literal was lost.
-    void TakeLiteralColor(const ParsedColor &color, ColorSource source);
+    void TakeLiteralColor(const PastedColor &pasted, ColorSource source);
     // Writes a colour into the number boxes, red first, as a palette hands
     // one over. A colour the window already has refreshes it all the same.
     void EnterColor(qint32 color);

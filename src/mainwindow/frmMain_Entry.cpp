@@ -7,7 +7,8 @@
 #include "color/ComponentText.h"
 #include "color/HexEntry.h"
 #include "color/HexRamp.h"
-#include "formats/LiteralParser.h"
+#include "formats/PastedColor.h"
+#include "settings/UserFormatOptions.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -97,11 +98,12 @@ void frmMain::txtHex_Enter()
     const auto pairs = ParseHexEntry(text, CurrentNotation(), &six);
     // Hex digits as the box writes them are read as it always read them;
     // any other colour literal (a CSS function, a name, code, hex behind the
-    // other notation's prefix) as the literal says.
-    if (!pairs || !HexEntryPrefixFits(text, CurrentNotation())) {
-        const ParseResult literal = ParseColorLiteral(text);
+    // other notation's prefix, CSS's #abc, a pasted line of code) as the
+    // literal says.
+    if (!pairs || !HexEntryPrefixFits(text, CurrentNotation()) || IsCssShortHex(text)) {
+        const PastedColor literal = ReadPastedColor(text, OptUserFormatsGet());
         if (literal.ok) {
-            TakeLiteralColor(literal.color, ColorSource::HexBox);
+            TakeLiteralColor(literal, ColorSource::HexBox);
             return;
         }
     }

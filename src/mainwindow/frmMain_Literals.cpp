@@ -152,12 +152,13 @@ void frmMain::ShowCopyAsCaptions()
 
 void frmMain::mnuEditPasteColor_Click()
 {
-    if (const std::optional<ParsedColor> pasted = PasteClipboardColor(this))
+    if (const std::optional<PastedColor> pasted = PasteClipboardColor(this))
         TakeLiteralColor(*pasted, ColorSource::Paste);
 }
 
-void frmMain::TakeLiteralColor(const ParsedColor &color, ColorSource source)
+void frmMain::TakeLiteralColor(const PastedColor &pasted, ColorSource source)
 {
+    const ParsedColor &color = pasted.color;
     const qint32 before = ComposeColor(hsbRGB(1)->value(), hsbRGB(2)->value(), hsbRGB(3)->value());
     for (qint16 i = 1; i <= 3; ++i)
         hsbRGB(i)->setValue(ColorComponent(color.value, i));
@@ -165,7 +166,7 @@ void frmMain::TakeLiteralColor(const ParsedColor &color, ColorSource source)
     // refreshed here, to show the colour in the notation again.
     if (before == color.value)
         DoColorRGB();
-    const QString note = ParsedColorNote(color);
+    const QString note = PastedColorNote(pasted);
     if (!note.isEmpty())
         ShowNote(txtHex, note);
     ColorTaken(color.value, source);

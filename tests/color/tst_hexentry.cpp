@@ -15,6 +15,8 @@ class tst_HexEntry : public QObject
     void parse();
     void prefixFits_data();
     void prefixFits();
+    void cssShortHex_data();
+    void cssShortHex();
 };
 
 void tst_HexEntry::parse_data()
@@ -97,6 +99,27 @@ void tst_HexEntry::prefixFits()
     QFETCH(HexNotation, notation);
     QFETCH(bool, fits);
     QCOMPARE(HexEntryPrefixFits(text, notation), fits);
+}
+
+void tst_HexEntry::cssShortHex_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shortHex");
+    QTest::newRow("#rgb") << "#F80" << true;
+    QTest::newRow("#rgba, blanks around") << "  #f808 " << true;
+    QTest::newRow("digits alone") << "F80" << false;
+    QTest::newRow("two digits") << "#F8" << false;
+    QTest::newRow("five digits") << "#F8000" << false;
+    QTest::newRow("six digits") << "#FF8800" << false;
+    QTest::newRow("not hex") << "#F8G" << false;
+    QTest::newRow("other prefix") << "&HF80" << false;
+}
+
+void tst_HexEntry::cssShortHex()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, shortHex);
+    QCOMPARE(IsCssShortHex(text), shortHex);
 }
 
 QTEST_APPLESS_MAIN(tst_HexEntry)

@@ -36,3 +36,5 @@ add_test(NAME colorliteral_fuzz_replay COMMAND bash ${CMAKE_SOURCE_DIR}/fuzz/rep
 set_tests_properties(colorliteral_fuzz_replay PROPERTIES
   LABELS fuzz TIMEOUT 900
   ENVIRONMENT "FUZZ_BUILD_DIR=${CMAKE_BINARY_DIR}/colorliteral-fuzz")
+tintora_add_test(NAME tst_pastedcolor LABEL unit SOURCES ${formats_tests}/tst_pastedcolor.cpp
+                 LIBS tintora_formats)

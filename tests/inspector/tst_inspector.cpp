@@ -290,9 +290,14 @@ void tst_Inspector::pasteBackground_data()
     const qint32 white = Packed(255, 255, 255);
     QTest::newRow("a name") << "navy" << Packed(0, 0, 128) << ""
                             << "";
-    QTest::newRow("CSS code") << "background: rgb(0 0 0);" << white
-                              << "The clipboard holds no color Tintora can read."
-                              << "";
+    QTest::newRow("CSS declaration") << "background: rgb(0 0 0);" << Packed(0, 0, 0) << ""
+                                     << "";
+    QTest::newRow("several in a rule")
+        << "a { color: #333; background: #eee }" << Packed(0x33, 0x33, 0x33) << ""
+        << "Took #333, the first of 2 colors in the text.";
+    QTest::newRow("no colour in the code")
+        << "background: var(--bg);" << white << "The clipboard holds no color Tintora can read."
+        << "";
     QTest::newRow("code") << "QColor(0x336699)" << Packed(0x33, 0x66, 0x99) << ""
                           << "";
     QTest::newRow("alpha dropped, said") << "rgba(0, 0, 255, .5)" << Packed(0, 0, 255) << ""

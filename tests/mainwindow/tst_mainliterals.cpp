@@ -125,9 +125,22 @@ void tst_MainLiterals::hexEnterTakesLiterals_data()
     QTest::newRow("0x while Visual Basic is chosen reads RRGGBB")
         << "VB"
         << "0xFF8000" << orange << "&H0080FF" << true << "";
-    QTest::newRow("the box's own short hex stays the box's")
+    QTest::newRow("CSS short hex in HTML") << "HTML"
+                                           << "#F80" << QColor(0xFF, 0x88, 0) << "#FF8800" << true << "";
+    QTest::newRow("CSS short hex in None") << "None"
+                                           << " #f80 " << QColor(0xFF, 0x88, 0) << "FF8800" << true << "";
+    QTest::newRow("CSS short hex with alpha in VB")
+        << "VB"
+        << "#F808" << QColor(0xFF, 0x88, 0) << "&H0088FF" << true << "The alpha (53.3%) was dropped";
+    QTest::newRow("typed digits are zero-filled")
         << "HTML"
-        << "#F80" << QColor(0, 0x0F, 0x80) << "#000F80" << true << "";
+        << "F80" << QColor(0, 0x0F, 0x80) << "#000F80" << true << "";
+    QTest::newRow("a pasted declaration")
+        << "VB"
+        << "color: #33e68c; /* accent */" << QColor(0x33, 0xE6, 0x8C) << "&H8CE633" << true << "";
+    QTest::newRow("a pasted C# call")
+        << "HTML"
+        << "Color.FromArgb(51, 230, 140)" << QColor(0x33, 0xE6, 0x8C) << "#33E68C" << true << "";
     QTest::newRow("the other prefix the parser refuses: the box's reading")
         << "VB"
         << "#1234567" << QColor(0x56, 0x34, 0x12) << "&H123456" << true << "";
