@@ -33,7 +33,7 @@ CommandOutput SecondStartOutput(const QString &program, const AppInstanceExchang
     case InstanceRequest::Kind::Color:
         if (answer && answer->kind == InstanceAnswer::Kind::Ok)
             return output;
-        return complain(QStringLiteral("the running Tintora did not take the colour"));
+        return complain(QStringLiteral("the running Tintora did not take the color"));
     case InstanceRequest::Kind::Pick:
         break;
     }

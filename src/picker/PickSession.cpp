@@ -68,7 +68,7 @@ PickSession *PickSession::Start(const PickSettings &settings, QObject *parent)
         QTimer::singleShot(settings.settleMs, session, [session] { session->beginCapture(); });
     } else {
         session->finishLater(
-            Failed(QStringLiteral("Picking a colour from the screen works on an X11 or a Wayland "
+            Failed(QStringLiteral("Picking a color from the screen works on an X11 or a Wayland "
                                   "desktop only.")));
     }
     return session;
@@ -84,7 +84,7 @@ void PickSession::beginCapture()
     }
     grab_ = CreatePointerGrab();
     if (!grab_) {
-        finish(Failed(QStringLiteral("Tintora cannot take the mouse to pick a colour from the screen.")));
+        finish(Failed(QStringLiteral("Tintora cannot take the mouse to pick a color from the screen.")));
         return;
     }
     beginLoupe();

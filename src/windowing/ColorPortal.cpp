@@ -52,7 +52,7 @@ PortalAnswer PortalAnswerFromReply(int status, double red, double green, double 
         const int b = PortalComponentByte(blue);
         if (r < 0 || g < 0 || b < 0) {
             answer.status = PortalStatus::Failed;
-            answer.detail = QStringLiteral("the portal answered a colour that is no number");
+            answer.detail = QStringLiteral("the portal answered a color that is no number");
             return answer;
         }
         answer.status = PortalStatus::Picked;
@@ -85,25 +85,25 @@ QString PortalMessage(const PortalAnswer &answer)
     case PortalStatus::Cancelled:
         return QString();
     case PortalStatus::NoBus:
-        text = QStringLiteral("Picking a colour from the screen on this desktop needs the desktop portal, "
+        text = QStringLiteral("Picking a color from the screen on this desktop needs the desktop portal, "
                               "but there is no session bus to reach it.");
         break;
     case PortalStatus::NoPortal:
-        text = QStringLiteral("Picking a colour from the screen on this desktop needs the desktop portal "
+        text = QStringLiteral("Picking a color from the screen on this desktop needs the desktop portal "
                               "(xdg-desktop-portal with a screenshot service), and none is running. ") +
                PortalInstallHint();
         break;
     case PortalStatus::TooOld:
-        text = QStringLiteral("The desktop portal on this system is too old to pick colours: its screenshot "
+        text = QStringLiteral("The desktop portal on this system is too old to pick colors: its screenshot "
                               "service is version %1, and picking needs version 2 or later.")
                    .arg(answer.detail.isEmpty() ? QStringLiteral("1") : answer.detail);
         return text;
     case PortalStatus::NoModule:
         text = QStringLiteral("Tintora's desktop portal module (tintora-portal.so) is not installed, so it "
-                              "cannot pick a colour from the screen on this desktop.");
+                              "cannot pick a color from the screen on this desktop.");
         break;
     case PortalStatus::Failed:
-        text = QStringLiteral("The desktop portal could not pick a colour.");
+        text = QStringLiteral("The desktop portal could not pick a color.");
         break;
     }
     if (!answer.detail.isEmpty())

@@ -106,7 +106,7 @@ void XcbPointerGrab::begin(int patienceMs)
         return;
     if (!connect()) {
         release();
-        emit refused(QStringLiteral("Tintora cannot reach the X server to pick a colour from the screen."));
+        emit refused(QStringLiteral("Tintora cannot reach the X server to pick a color from the screen."));
         return;
     }
     deadline_ = QDeadlineTimer(patienceMs);
@@ -128,7 +128,7 @@ void XcbPointerGrab::retry()
         retryTimer_.stop();
         release();
         emit refused(
-            QStringLiteral("Another program holds %1, so Tintora cannot pick a colour from the screen "
+            QStringLiteral("Another program holds %1, so Tintora cannot pick a color from the screen "
                            "now. Close that program's menu or dialog, then try again.")
                 .arg(holder));
         return;

@@ -116,7 +116,7 @@ ScreenFrame CaptureScreen(QString *error)
         return fail(QStringLiteral("the X server has no such screen"));
     PixelLayout layout;
     if (!RootLayout(setup, screen, layout))
-        return fail(QStringLiteral("the screen's colour format cannot be read"));
+        return fail(QStringLiteral("the screen's color format cannot be read"));
 
     ScreenFrame frame;
     frame.monitors = RandrMonitors(c, screen);

@@ -156,7 +156,7 @@ e2e_assert_clip_text "kept through the cancel"
 (($(app_windows) == 1)) || e2e_fail "a cancel showed a message"
 e2e_clip_set_text "kept through the error"
 pick "the failed pick"
-message "could not pick a colour" "the failed pick" error
+message "could not pick a color" "the failed pick" error
 e2e_assert_clip_text "kept through the error"
 [[ $(md5sum "$INI") == "$ini_before" ]] || e2e_fail "a cancel or an error changed the settings file"
 shows "128, 51, 255" "after the cancel and the error"
@@ -172,7 +172,7 @@ e2e_wait_clip_text "#808080"
 fake_portal 'color 0 0 0' --version 1
 win_focus "$win"
 timeout 10 xdotool key ctrl+shift+p >>"$E2E_OUT_DIR/tools.log" 2>&1
-message "too old to pick colours" "an old portal" old
+message "too old to pick colors" "an old portal" old
 no_portal
 win_focus "$win"
 timeout 10 xdotool key ctrl+shift+p >>"$E2E_OUT_DIR/tools.log" 2>&1

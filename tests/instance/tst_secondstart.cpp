@@ -75,7 +75,7 @@ void tst_SecondStart::secondStartOutput_data()
     QTest::newRow("colour taken") << color << true << int(K::Ok) << "" << 0 << ""
                                   << "";
     QTest::newRow("colour unanswered") << color << true << -1 << "" << 1 << ""
-                                       << "picker: the running Tintora did not take the colour\n";
+                                       << "picker: the running Tintora did not take the color\n";
     QTest::newRow("picked") << pick << true << int(K::Picked) << "rgb(58 123 213)" << 0 << "rgb(58 123 213)\n"
                             << "";
     QTest::newRow("cancelled") << pick << true << int(K::Cancelled) << "" << 1 << ""
