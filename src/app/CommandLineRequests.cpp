@@ -1,5 +1,6 @@
 #include "app/CommandLineRequests.h"
 
+#include "clipboard/ClipboardText.h"
 #include "formats/Formats.h"
 #include "instance/SingleInstance.h"
 #include "mainwindow/CopyTexts.h"
@@ -25,14 +26,18 @@ PickOptions CopyingPick(const ColorFormat *format)
     options.copy = true;
     if (format)
         options.copyText = format->write;
+    // The command line hears why a pick failed; nobody may be there to
+    // close a box.
+    options.showMessage = false;
     return options;
 }
 
 QString CopiedText(const ColorFormat *format, qint32 color)
 {
     // Without a format the copy is the selected colour's hex copy text,
-    // which the refresh that taking the colour ran has just written.
-    return format ? format->write(color) : SelectedColorHexText;
+    // which the refresh that taking the colour ran has just written, as the
+    // clipboard got it (one "&" of a label's "&&H").
+    return format ? format->write(color) : ClipboardExportText(SelectedColorHexText);
 }
 
 void PrintLine(std::FILE *stream, const QString &line)
@@ -69,7 +74,7 @@ void ServePick(SingleInstance &instance, frmMain &window, const QString &formatN
                 asker->answerPick({InstanceAnswer::Kind::Cancelled, 0, {}});
                 return;
             case PickOutcome::Status::Failed:
-                asker->answerPick({InstanceAnswer::Kind::Failed, 0, outcome.message});
+                asker->answerPick({InstanceAnswer::Kind::Failed, 0, PickMessageLine(outcome.message)});
                 return;
             }
         });

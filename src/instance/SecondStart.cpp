@@ -45,8 +45,7 @@ CommandOutput SecondStartOutput(const QString &program, const AppInstanceExchang
         output.out = answer->text + QLatin1Char('\n');
         return output;
     case InstanceAnswer::Kind::Cancelled:
-        output.status = 1;
-        return output;
+        return complain(QStringLiteral("the pick was cancelled"));
     case InstanceAnswer::Kind::Failed:
         return complain(answer->text.isEmpty() ? QStringLiteral("the pick failed") : answer->text);
     case InstanceAnswer::Kind::Busy:

@@ -50,6 +50,11 @@ PickMessagePresenter SetPickMessagePresenter(PickMessagePresenter presenter)
     return old;
 }
 
+QString PickMessageLine(const QString &message)
+{
+    return message.simplified();
+}
+
 bool ScreenPickRunning()
 {
     return !Running().isNull() && Running()->isRunning();
@@ -94,15 +99,17 @@ bool StartScreenPick(frmMain &window, PickOptions options, std::function<void(co
             if (owner && r.status == PickResult::Status::Picked)
                 TakePickedColor(*owner, r.color, options);
             if (r.status == PickResult::Status::Failed) {
-                // Also for a pick started from a desktop shortcut's
-                // command line, where nobody may see the box.
-                std::fprintf(stderr, "tintora: %s\n", qPrintable(r.message));
+                // The window's own standard error too: a pick started from a
+                // desktop shortcut leaves its reason in the session's log.
+                std::fprintf(stderr, "tintora: %s\n", qPrintable(PickMessageLine(r.message)));
                 std::fflush(stderr);
-                if (owner && options.showMessage)
-                    Presenter()(*owner, r.message);
             }
+            // Whoever waits for the pick (a later start) hears first: a
+            // message box runs a loop of its own until someone closes it.
             if (done)
                 done(outcome);
+            if (r.status == PickResult::Status::Failed && owner && options.showMessage)
+                Presenter()(*owner, r.message);
         });
     return true;
 }

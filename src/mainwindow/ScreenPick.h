@@ -16,7 +16,9 @@ struct PickOptions {
     // The text copied for a colour (0x00BBGGRR); empty: the selected
     // colour's hex copy text in the current notation.
     std::function<QString(qint32 color)> copyText;
-    // Tell the user why a pick could not be made, in a message box.
+    // Tell the user why a pick could not be made, in a message box: for a
+    // pick the user started in the window. One asked for on the command line
+    // says why there, in one line, and leaves no box behind.
     bool showMessage = true;
 };
 
@@ -30,10 +32,14 @@ struct PickOutcome {
 // Starts picking a pixel from the screen for the window. A taken colour is
 // written into the number boxes, red first, as the palettes do, so that the
 // whole refresh runs; then it is copied if asked. A cancel changes nothing.
-// `done` (optional) hears how the pick ended. False, and no `done`, while
-// another pick still runs.
+// `done` (optional) hears how the pick ended, before any message box shows.
+// False, and no `done`, while another pick still runs.
 bool StartScreenPick(frmMain &window, PickOptions options,
                      std::function<void(const PickOutcome &)> done = {});
+
+// A pick's message as one line, for standard error and for the start that
+// asked for the pick: its paragraphs joined, blanks collapsed.
+QString PickMessageLine(const QString &message);
 
 // Whether a pick runs now.
 bool ScreenPickRunning();

@@ -14,6 +14,24 @@
 #define TINTORA_PORTAL_NO_PORTAL 4
 #define TINTORA_PORTAL_TOO_OLD 5
 
+// What a Request's Response carried under "color".
+#define TINTORA_PORTAL_COLOR_NONE 0      // no colour at all
+#define TINTORA_PORTAL_COLOR_GIVEN 1     // three doubles, as the interface says
+#define TINTORA_PORTAL_COLOR_MALFORMED 2 // something else
+
+// How a pick ends for the portal's response code and its colour. 1 is the
+// user's cancel; 2 without a colour is one too, the way portal back-ends end
+// a pick the user left (xdg-desktop-portal-wlr on Escape). 0 without a
+// well-formed colour, 2 with one, and any other code are a failure.
+static inline int tintora_portal_response_status(unsigned response, int color)
+{
+    if (response == 0)
+        return color == TINTORA_PORTAL_COLOR_GIVEN ? TINTORA_PORTAL_PICKED : TINTORA_PORTAL_FAILED;
+    if (response == 1 || (response == 2 && color == TINTORA_PORTAL_COLOR_NONE))
+        return TINTORA_PORTAL_CANCELLED;
+    return TINTORA_PORTAL_FAILED;
+}
+
 extern "C" {
 
 // Called once per pick, on the thread that started it, with the sRGB

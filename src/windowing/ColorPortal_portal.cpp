@@ -153,28 +153,32 @@ void Pick::onResponse(uint response, const QVariantMap &results)
 {
     if (ended_)
         return;
-    if (response == 1) {
-        finish(TINTORA_PORTAL_CANCELLED, QString());
-        return;
-    }
-    if (response != 0) {
-        finish(TINTORA_PORTAL_FAILED,
-               QStringLiteral("the portal ended the request (response %1)").arg(response));
-        return;
-    }
-    const QVariant color = results.value(QStringLiteral("color"));
-    if (color.canConvert<QDBusArgument>()) {
-        const QDBusArgument argument = color.value<QDBusArgument>();
-        if (argument.currentSignature() == QLatin1String("(ddd)")) {
-            double r = 0, g = 0, b = 0;
-            argument.beginStructure();
-            argument >> r >> g >> b;
-            argument.endStructure();
-            finish(TINTORA_PORTAL_PICKED, QString(), r, g, b);
-            return;
+    int color = TINTORA_PORTAL_COLOR_NONE;
+    double r = 0, g = 0, b = 0;
+    if (results.contains(QStringLiteral("color"))) {
+        color = TINTORA_PORTAL_COLOR_MALFORMED;
+        const QVariant value = results.value(QStringLiteral("color"));
+        if (value.canConvert<QDBusArgument>()) {
+            const QDBusArgument argument = value.value<QDBusArgument>();
+            if (argument.currentSignature() == QLatin1String("(ddd)")) {
+                argument.beginStructure();
+                argument >> r >> g >> b;
+                argument.endStructure();
+                color = TINTORA_PORTAL_COLOR_GIVEN;
+            }
         }
     }
-    finish(TINTORA_PORTAL_FAILED, QStringLiteral("the portal answered no colour"));
+    const int status = tintora_portal_response_status(response, color);
+    if (status != TINTORA_PORTAL_FAILED) {
+        finish(status, QString(), r, g, b);
+        return;
+    }
+    if (response == 0)
+        finish(status, color == TINTORA_PORTAL_COLOR_NONE ? QStringLiteral("the portal answered no color")
+                                                          : QStringLiteral("the portal answered a color "
+                                                                           "that is not three numbers"));
+    else
+        finish(status, QStringLiteral("the portal ended the request (response %1)").arg(response));
 }
 
 void Pick::close()

@@ -32,6 +32,9 @@ class tst_CommandLineRequests : public MainWindowTest
     void pickWhileADialogIsOpenIsBusy();
     void pickInAFormatTheWindowLacks();
     void pickThatFailsSaysWhy();
+    void pickFromTheMenuThatFailsShowsABox();
+    void pickMessageLine_data();
+    void pickMessageLine();
 
   private:
     void windowOpened() override;
@@ -133,6 +136,9 @@ void tst_CommandLineRequests::pickInAFormatTheWindowLacks()
     QVERIFY(!ScreenPickRunning());
 }
 
+// A pick asked for on the command line that fails is answered with the
+// reason in one line, and the window shows no box that someone would have to
+// close before the later start could end.
 void tst_CommandLineRequests::pickThatFailsSaysWhy()
 {
     // Offscreen there is no X11 screen to read: the pick fails at once.
@@ -144,13 +150,49 @@ void tst_CommandLineRequests::pickThatFailsSaysWhy()
     test::SetColor(w, 10, 20, 30);
     Asker asker(dir_.path(), InstanceRequest::pick(QStringLiteral("css-rgb")), 10000);
     const std::optional<InstanceAnswer> answer = asker.answer(12000);
-    SetPickMessagePresenter(old);
     QVERIFY(answer);
     QCOMPARE(answer->kind, InstanceAnswer::Kind::Failed);
-    QCOMPARE(messages.size(), 1);
-    QVERIFY(!answer->text.isEmpty());
-    QCOMPARE(answer->text, messages.first());
+    QVERIFY(answer->text.contains(QLatin1String("X11")));
+    QVERIFY(!answer->text.contains(QLatin1Char('\n')));
+    QVERIFY(!ScreenPickRunning());
+    QTest::qWait(50);
+    SetPickMessagePresenter(old);
+    QCOMPARE(messages, QStringList());
     QCOMPARE(w->hsbRGB(1)->value(), 10);
+}
+
+// The same failure started from the menu is the user's own: a box says why.
+void tst_CommandLineRequests::pickFromTheMenuThatFailsShowsABox()
+{
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("XDG_SESSION_TYPE", "x11");
+    QStringList messages;
+    const PickMessagePresenter old =
+        SetPickMessagePresenter([&messages](frmMain &, const QString &m) { messages << m; });
+    Item(w, "mnuEditPickFromScreen")->trigger();
+    QTRY_COMPARE(messages.size(), 1);
+    SetPickMessagePresenter(old);
+    QVERIFY(messages.first().contains(QLatin1String("X11")));
+}
+
+// The one line of a message of several paragraphs.
+void tst_CommandLineRequests::pickMessageLine_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("one line") << "No monitor here."
+                              << "No monitor here.";
+    QTest::newRow("two paragraphs") << "The desktop portal could not pick a color.\n\n(Access denied)"
+                                    << "The desktop portal could not pick a color. (Access denied)";
+    QTest::newRow("blanks at the ends") << "  two\tlines\n "
+                                        << "two lines";
+}
+
+void tst_CommandLineRequests::pickMessageLine()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, line);
+    QCOMPARE(PickMessageLine(message), line);
 }
 
 QTEST_MAIN(tst_CommandLineRequests)

@@ -6,8 +6,11 @@
 // Each PickColor takes the script's next line:
 //   color R G B   answers success with these sRGB doubles (any strtod form)
 //   cancel        answers response 1 (the user cancelled)
-//   error         answers response 2 (the portal failed)
+//   other         answers response 2 without a colour (ended another way,
+//                 as xdg-desktop-portal-wlr does on Escape)
+//   othercolor    answers response 2 with a colour
 //   nocolor       answers success without a colour
+//   badcolor      answers success with a colour that is no (ddd)
 //   fail          refuses the call with a D-Bus error
 //   silent        never answers (the caller must close the request)
 //   sweep         the whole table of portal_sweep.h, one pick a row
@@ -99,7 +102,7 @@ class FakePortal : public QDBusVirtualObject
             const QString token = options.value(QStringLiteral("handle_token")).toString();
             const QString parent = message.arguments().value(0).toString();
             note(QStringLiteral("pick %1 %2").arg(token, parent.isEmpty() ? QStringLiteral("-") : parent));
-            const Answer answer = answers.isEmpty() ? Answer{QStringLiteral("error")} : answers.takeFirst();
+            const Answer answer = answers.isEmpty() ? Answer{QStringLiteral("other")} : answers.takeFirst();
             if (answer.kind == QLatin1String("fail")) {
                 bus.send(message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.Failed"),
                                                   QStringLiteral("the fake portal refuses this call")));
@@ -118,14 +121,18 @@ class FakePortal : public QDBusVirtualObject
                 QVariantMap results;
                 if (answer.kind == QLatin1String("cancel")) {
                     response = 1;
-                } else if (answer.kind == QLatin1String("error")) {
+                } else if (answer.kind == QLatin1String("other")) {
                     response = 2;
-                } else if (answer.kind == QLatin1String("color")) {
+                } else if (answer.kind == QLatin1String("color") ||
+                           answer.kind == QLatin1String("othercolor")) {
+                    response = answer.kind == QLatin1String("othercolor") ? 2 : 0;
                     QDBusArgument color;
                     color.beginStructure();
                     color << answer.r << answer.g << answer.b;
                     color.endStructure();
                     results.insert(QStringLiteral("color"), QVariant::fromValue(color));
+                } else if (answer.kind == QLatin1String("badcolor")) {
+                    results.insert(QStringLiteral("color"), QStringLiteral("#8033FF"));
                 }
                 signal << response << results;
                 bus.send(signal);

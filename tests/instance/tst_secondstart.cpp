@@ -79,7 +79,7 @@ void tst_SecondStart::secondStartOutput_data()
     QTest::newRow("picked") << pick << true << int(K::Picked) << "rgb(58 123 213)" << 0 << "rgb(58 123 213)\n"
                             << "";
     QTest::newRow("cancelled") << pick << true << int(K::Cancelled) << "" << 1 << ""
-                               << "";
+                               << "picker: the pick was cancelled\n";
     QTest::newRow("failed") << pick << true << int(K::Failed) << "another program holds the pointer" << 1
                             << ""
                             << "picker: another program holds the pointer\n";

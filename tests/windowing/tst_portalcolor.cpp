@@ -17,6 +17,8 @@ class tst_PortalColor : public QObject
     void everyByteComesBack();
     void answers_data();
     void answers();
+    void responses_data();
+    void responses();
     void messages();
     void session_data();
     void session();
@@ -113,6 +115,34 @@ void tst_PortalColor::answers()
     const PortalAnswer answer = PortalAnswerFromReply(status, r, g, b, QString());
     QCOMPARE(int(answer.status), expectedStatus);
     QCOMPARE(answer.color, expectedColor);
+}
+
+void tst_PortalColor::responses_data()
+{
+    QTest::addColumn<uint>("response");
+    QTest::addColumn<int>("color");
+    QTest::addColumn<int>("expected");
+    const int none = TINTORA_PORTAL_COLOR_NONE;
+    const int given = TINTORA_PORTAL_COLOR_GIVEN;
+    const int malformed = TINTORA_PORTAL_COLOR_MALFORMED;
+    QTest::newRow("0 with a color") << 0u << given << TINTORA_PORTAL_PICKED;
+    QTest::newRow("0 without one") << 0u << none << TINTORA_PORTAL_FAILED;
+    QTest::newRow("0 with a malformed one") << 0u << malformed << TINTORA_PORTAL_FAILED;
+    QTest::newRow("1: the user cancelled") << 1u << none << TINTORA_PORTAL_CANCELLED;
+    QTest::newRow("1 with a color all the same") << 1u << given << TINTORA_PORTAL_CANCELLED;
+    QTest::newRow("2 without a color: left by the user") << 2u << none << TINTORA_PORTAL_CANCELLED;
+    QTest::newRow("2 with a color") << 2u << given << TINTORA_PORTAL_FAILED;
+    QTest::newRow("2 with a malformed one") << 2u << malformed << TINTORA_PORTAL_FAILED;
+    QTest::newRow("3") << 3u << none << TINTORA_PORTAL_FAILED;
+    QTest::newRow("the largest code") << 0xFFFFFFFFu << none << TINTORA_PORTAL_FAILED;
+}
+
+void tst_PortalColor::responses()
+{
+    QFETCH(uint, response);
+    QFETCH(int, color);
+    QFETCH(int, expected);
+    QCOMPARE(tintora_portal_response_status(response, color), expected);
 }
 
 void tst_PortalColor::messages()
