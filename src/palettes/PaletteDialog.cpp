@@ -71,10 +71,15 @@ PaletteDialog::PaletteDialog(const PaletteDescription &description, QWidget *own
     cmdCancel->setAutoDefault(true);
 
     setFixedSize(ClientSize(description));
+    // The picture first: the keyboard reaches the cells before the buttons.
+    setTabOrder(picPalette, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
 
     connect(picPalette, &PalettePicture::MouseDown, this, &PaletteDialog::picPalette_MouseDown);
     connect(picPalette, &PalettePicture::MouseUp, this, &PaletteDialog::picPalette_MouseUp);
     connect(picPalette, &PalettePicture::DblClick, this, &PaletteDialog::picPalette_DblClick);
+    connect(picPalette, &PalettePicture::KeyMark, this, &PaletteDialog::picPalette_KeyMark);
+    connect(picPalette, &PalettePicture::KeyChoose, this, &PaletteDialog::cmdOK_Click);
     connect(cmdOK, &QPushButton::clicked, this, &PaletteDialog::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &PaletteDialog::cmdCancel_Click);
 }
@@ -101,11 +106,19 @@ void PaletteDialog::picPalette_MouseUp(Qt::MouseButton button, float x, float y)
 {
     if (button != Qt::LeftButton)
         return;
-    const std::optional<PaletteCell> cell = m_description.grid->hitTest(x, y);
-    if (!cell)
-        return;
-    m_pending = m_description.table->at(cell->column, cell->row);
-    picPalette->setMark(*cell, MarkColor(m_pending));
+    if (const std::optional<PaletteCell> cell = m_description.grid->hitTest(x, y))
+        Mark(*cell);
+}
+
+void PaletteDialog::picPalette_KeyMark(PaletteCell cell)
+{
+    Mark(cell);
+}
+
+void PaletteDialog::Mark(PaletteCell cell)
+{
+    m_pending = m_description.table->at(cell.column, cell.row);
+    picPalette->setMark(cell, MarkColor(m_pending));
     cmdOK->setEnabled(true);
 }
 

@@ -21,6 +21,7 @@ class PalettePicture;
 // clears the mark, OK (the button, Enter or a double click on the picture)
 // writes the marked colour's red, green and blue into the hand-back boxes and
 // closes; Cancel, Escape and the close box close without writing anything.
+// The keyboard marks and chooses through the picture's cursor (PalettePicture).
 //
 // Each opening is a fresh instance: the caller creates the dialog with the
 // main window as owner, sets the hand-back boxes, runs exec() and destroys it.
@@ -45,10 +46,13 @@ class PaletteDialog : public FixedToolDialog
     void picPalette_MouseDown(Qt::MouseButton button, float x, float y);
     void picPalette_MouseUp(Qt::MouseButton button, float x, float y);
     void picPalette_DblClick();
+    void picPalette_KeyMark(PaletteCell cell);
     void cmdOK_Click();
     void cmdCancel_Click();
 
   private:
+    void Mark(PaletteCell cell);
+
     const PaletteDescription &m_description;
     PalettePicture *picPalette;
     QPushButton *cmdOK;

@@ -14,6 +14,11 @@ namespace tintora
 // at most one tick. Mouse positions are reported in the picture's units. While
 // a button is held the widget keeps the mouse (Qt's implicit grab), so a
 // release may lie far outside it.
+//
+// From the keyboard: a cursor, drawn as the style's focus rectangle, shows
+// once the picture has the focus by Tab or a key moves it (arrows, Home,
+// End); Space marks the cell under it, Enter too, and Enter on the marked
+// cell chooses it. A mouse press hides the cursor again.
 class PalettePicture : public QWidget
 {
     Q_OBJECT
@@ -24,6 +29,9 @@ class PalettePicture : public QWidget
     void setMark(PaletteCell cell, PaletteColor color);
     void clearMark();
     std::optional<PaletteCell> mark() const { return m_mark; }
+    // The keyboard's cell, and whether it shows.
+    PaletteCell cursor() const { return m_cursor; }
+    bool cursorShown() const { return m_cursorShown; }
 
     // Inside the border, in widget pixels.
     QRect drawingArea() const;
@@ -32,6 +40,9 @@ class PalettePicture : public QWidget
     void MouseDown(Qt::MouseButton button, float x, float y);
     void MouseUp(Qt::MouseButton button, float x, float y);
     void DblClick();
+    // Space or Enter on a cell not marked yet; Enter on the marked one.
+    void KeyMark(PaletteCell cell);
+    void KeyChoose();
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -39,14 +50,21 @@ class PalettePicture : public QWidget
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
   private:
     QPointF toUser(const QMouseEvent *event) const;
+    QRect cellRect(PaletteCell cell) const;
+    void showCursor(PaletteCell cell);
 
     const PaletteDescription &m_description;
     QImage m_image; // drawn for the current drawing area
     std::optional<PaletteCell> m_mark;
     PaletteColor m_markColor;
+    PaletteCell m_cursor{1, 1};
+    bool m_cursorShown = false;
 };
 
 } // namespace tintora

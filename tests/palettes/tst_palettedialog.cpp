@@ -1,4 +1,5 @@
 #include "palettes/PaletteDialog.h"
+#include "palettes/PalettePicture.h"
 #include "palettes/frmPalette125.h"
 #include "palettes/frmPalette48.h"
 #include "palettetables/PaletteTables.h"
@@ -205,6 +206,16 @@ class tst_PaletteDialog : public QObject
     void picturePixels();
     void tickPixels_data();
     void tickPixels();
+    void keyboardOnly_data();
+    void keyboardOnly();
+    void cursorOnlyFromTheKeyboard_data();
+    void cursorOnlyFromTheKeyboard();
+    void escapeAfterKeyboardMark_data();
+    void escapeAfterKeyboardMark();
+    void tabOrder_data();
+    void tabOrder();
+    void cursorPixels_data();
+    void cursorPixels();
 };
 
 void tst_PaletteDialog::opensFresh_data()
@@ -715,6 +726,216 @@ void tst_PaletteDialog::tickPixels()
     QTest::mousePress(o->pic, Qt::RightButton, {}, CellCentre(*o, column, row));
     const Shot cleared(o->pic);
     QCOMPARE(cleared.count(interior, mark), 0);
+}
+
+namespace
+{
+
+tintora::PalettePicture *Picture(const Opened &o)
+{
+    return qobject_cast<tintora::PalettePicture *>(o.pic);
+}
+
+// Opened and active, with the focus brought to the picture by Tab.
+std::unique_ptr<Opened> OpenForKeys(bool is48)
+{
+    auto o = Open(is48);
+    o->dialog->activateWindow();
+    if (!QTest::qWaitForWindowActive(o->dialog.get()))
+        qFatal("the palette never became active");
+    o->cancel->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(o->cancel, Qt::Key_Tab);
+    return o;
+}
+
+} // namespace
+
+void tst_PaletteDialog::keyboardOnly_data()
+{
+    QTest::addColumn<bool>("is48");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    const int right = Qt::Key_Right, left = Qt::Key_Left, up = Qt::Key_Up, down = Qt::Key_Down;
+    QTest::newRow("48: three to the right") << true << QList<int>{right, right, right} << 4 << 1;
+    QTest::newRow("48: left from the first cell is the last") << true << QList<int>{left} << 8 << 6;
+    QTest::newRow("48: right at a row's end goes on in the next")
+        << true << QList<int>{int(Qt::Key_End), up, up, up, up, right} << 1 << 3;
+    QTest::newRow("48: end") << true << QList<int>{int(Qt::Key_End)} << 8 << 6;
+    QTest::newRow("125: down and right") << false << QList<int>{down, down, down, right} << 2 << 4;
+    QTest::newRow("125: up at the top is the column before's foot")
+        << false << QList<int>{right, up} << 1 << 5;
+    QTest::newRow("125: down at the foot goes on in the next column")
+        << false << QList<int>{down, down, down, down, down} << 2 << 1;
+    QTest::newRow("125: home after end")
+        << false << QList<int>{int(Qt::Key_End), int(Qt::Key_Home)} << 1 << 1;
+    QTest::newRow("125: keypad arrows") << false << QList<int>{-right, -right} << 3 << 1;
+}
+
+// Tab to the grid, move, Space marks, Enter on the marked cell is OK.
+void tst_PaletteDialog::keyboardOnly()
+{
+    QFETCH(bool, is48);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    auto o = OpenForKeys(is48);
+    QSignalSpy accepted(o->dialog.get(), &QDialog::accepted);
+    QCOMPARE(QApplication::focusWidget(), o->pic);
+    QVERIFY(Picture(*o)->cursorShown());
+    QCOMPARE(Picture(*o)->cursor(), (PaletteCell{1, 1}));
+    for (int key : keys)
+        QTest::keyClick(o->pic, Qt::Key(std::abs(key)), key < 0 ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(Picture(*o)->cursor(), (PaletteCell{column, row}));
+    QCOMPARE(o->dialog->markedCell(), Cell());
+    QVERIFY(!o->ok->isEnabled());
+    QTest::keyClick(o->pic, Qt::Key_Space);
+    QCOMPARE(o->dialog->markedCell(), Cell(PaletteCell{column, row}));
+    QVERIFY(o->ok->isEnabled());
+    QCOMPARE(o->owner.log, QStringList());
+    QTest::keyClick(o->pic, Qt::Key_Return);
+    QCOMPARE(accepted.count(), 1);
+    QCOMPARE(o->owner.log, HandBack(Table(is48).at(column, row)));
+}
+
+void tst_PaletteDialog::cursorOnlyFromTheKeyboard_data()
+{
+    QTest::addColumn<bool>("is48");
+    QTest::newRow("48") << true;
+    QTest::newRow("125") << false;
+}
+
+// A mouse user sees no cursor; the first arrow shows it on the marked cell,
+// the next moves it; Enter marks a cell not marked yet, then chooses it.
+void tst_PaletteDialog::cursorOnlyFromTheKeyboard()
+{
+    QFETCH(bool, is48);
+    auto o = Open(is48);
+    QSignalSpy accepted(o->dialog.get(), &QDialog::accepted);
+    o->dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(o->dialog.get()));
+    Select(*o, 3, 2);
+    QCOMPARE(QApplication::focusWidget(), o->pic);
+    QVERIFY(!Picture(*o)->cursorShown());
+    QTest::keyClick(o->pic, Qt::Key_Right);
+    QVERIFY(Picture(*o)->cursorShown());
+    QCOMPARE(Picture(*o)->cursor(), (PaletteCell{3, 2}));
+    QTest::keyClick(o->pic, Qt::Key_Down);
+    QCOMPARE(Picture(*o)->cursor(), (PaletteCell{3, 3}));
+    QCOMPARE(o->dialog->markedCell(), Cell(PaletteCell{3, 2}));
+    // A press hides it again, and moves nothing.
+    QTest::mousePress(o->pic, Qt::RightButton, {}, CellCentre(*o, 5, 1));
+    QVERIFY(!Picture(*o)->cursorShown());
+    QCOMPARE(o->dialog->markedCell(), Cell());
+    QTest::keyClick(o->pic, Qt::Key_Left);
+    QTest::keyClick(o->pic, Qt::Key_Left);
+    QCOMPARE(Picture(*o)->cursor(), (PaletteCell{2, 3}));
+    QTest::keyClick(o->pic, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(o->dialog->markedCell(), Cell(PaletteCell{2, 3}));
+    QCOMPARE(accepted.count(), 0);
+    QTest::keyClick(o->pic, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(accepted.count(), 1);
+    QCOMPARE(o->owner.log, HandBack(Table(is48).at(2, 3)));
+}
+
+void tst_PaletteDialog::escapeAfterKeyboardMark_data()
+{
+    cursorOnlyFromTheKeyboard_data();
+}
+
+void tst_PaletteDialog::escapeAfterKeyboardMark()
+{
+    QFETCH(bool, is48);
+    auto o = OpenForKeys(is48);
+    QSignalSpy rejected(o->dialog.get(), &QDialog::rejected);
+    QTest::keyClick(o->pic, Qt::Key_Right);
+    QTest::keyClick(o->pic, Qt::Key_Space);
+    QVERIFY(o->ok->isEnabled());
+    QTest::keyClick(o->pic, Qt::Key_Escape);
+    QCOMPARE(rejected.count(), 1);
+    QVERIFY(!o->dialog->isVisible());
+    QCOMPARE(o->owner.log, QStringList());
+}
+
+void tst_PaletteDialog::tabOrder_data()
+{
+    cursorOnlyFromTheKeyboard_data();
+}
+
+// The grid, then OK (once a cell is marked), then Cancel, and round again.
+void tst_PaletteDialog::tabOrder()
+{
+    QFETCH(bool, is48);
+    auto o = OpenForKeys(is48);
+    const auto tab = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    QCOMPARE(QApplication::focusWidget(), o->pic);
+    QCOMPARE(tab(), o->cancel);
+    QCOMPARE(tab(), o->pic);
+    QTest::keyClick(o->pic, Qt::Key_Space);
+    QCOMPARE(tab(), o->ok);
+    QCOMPARE(tab(), o->cancel);
+    QCOMPARE(tab(), o->pic);
+    QTest::keyClick(o->pic, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), o->cancel);
+}
+
+void tst_PaletteDialog::cursorPixels_data()
+{
+    QTest::addColumn<bool>("is48");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::newRow("48 first cell") << true << 1 << 1;
+    QTest::newRow("48 column 4 row 3") << true << 4 << 3;
+    QTest::newRow("48 black, row 6") << true << 1 << 6;
+    QTest::newRow("125 first cell") << false << 1 << 1;
+    QTest::newRow("125 column 13 row 3, mid grey") << false << 13 << 3;
+    QTest::newRow("125 black") << false << 25 << 5;
+}
+
+// The cursor is drawn inside its cell only, in a colour the cell does not
+// have, and follows the moves; a tick elsewhere stays as it is.
+void tst_PaletteDialog::cursorPixels()
+{
+    QFETCH(bool, is48);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    auto o = OpenForKeys(is48);
+    for (int i = 1; i < column; ++i)
+        QTest::keyClick(o->pic, Qt::Key_Right);
+    for (int i = 1; i < row; ++i)
+        QTest::keyClick(o->pic, Qt::Key_Down);
+    QCOMPARE(Picture(*o)->cursor(), (PaletteCell{column, row}));
+    const auto untouched = [&](const Shot &shot, int c, int r) {
+        const QRect inside = CellInterior(is48, c, r);
+        return shot.count(inside, ToQColor(Table(is48).at(c, r))) ==
+               int(inside.width() * inside.height() * shot.dpr * shot.dpr);
+    };
+    const QRect interior = CellInterior(is48, column, row);
+    const Shot shot(o->pic);
+    QVERIFY2(!untouched(shot, column, row), "no cursor drawn");
+    const QColor ring = ToQColor(tintora::MarkColor(Table(is48).at(column, row)));
+    const int ringPixels = shot.count(interior, ring);
+    // A frame round the inside of the cell, not a fill.
+    QVERIFY2(ringPixels >= 2 * (interior.width() + interior.height() - 4) * shot.dpr,
+             qPrintable(QString::number(ringPixels)));
+    QVERIFY(ringPixels < interior.width() * interior.height() * shot.dpr * shot.dpr / 2);
+    // Its middle keeps the cell's colour.
+    const QPoint middle = interior.center();
+    QCOMPARE(shot.at(middle.x(), middle.y()), ToQColor(Table(is48).at(column, row)));
+    const int nextColumn = column == 1 ? 2 : column - 1;
+    QVERIFY(untouched(shot, nextColumn, row));
+
+    // Moved on, the old cell is clean again; without the focus, no cursor.
+    QTest::keyClick(o->pic, column == 1 ? Qt::Key_Right : Qt::Key_Left);
+    const Shot moved(o->pic);
+    QVERIFY(untouched(moved, column, row));
+    QVERIFY(!untouched(moved, nextColumn, row));
+    o->cancel->setFocus(Qt::OtherFocusReason);
+    const Shot away(o->pic);
+    QVERIFY(untouched(away, nextColumn, row));
 }
 
 QTEST_MAIN(tst_PaletteDialog)
