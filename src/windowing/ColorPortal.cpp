@@ -2,14 +2,14 @@
 // and the loading of the module that talks D-Bus.
 #include "windowing/ColorPortal.h"
 
+#include "os/TrustedModule.h"
 #include "windowing/ColorPortalModule.h"
 #include "windowing/PortalInstallHint.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -99,8 +99,11 @@ QString PortalMessage(const PortalAnswer &answer)
                    .arg(answer.detail.isEmpty() ? QStringLiteral("1") : answer.detail);
         return text;
     case PortalStatus::NoModule:
-        text = QStringLiteral("Tintora's desktop portal module (tintora-portal.so) is not installed, so it "
-                              "cannot pick a color from the screen on this desktop.");
+        // With words of its own, one was found but refused or broken.
+        text = QStringLiteral("Tintora's desktop portal module (tintora-portal.so) %1, so it "
+                              "cannot pick a color from the screen on this desktop.")
+                   .arg(answer.detail.isEmpty() ? QStringLiteral("is not installed")
+                                                : QStringLiteral("was not loaded"));
         break;
     case PortalStatus::Failed:
         text = QStringLiteral("The desktop portal could not pick a color.");
@@ -128,15 +131,14 @@ QString PortalParentWindow(const QWidget *window)
     return PortalParentWindow(QGuiApplication::platformName(), quintptr(top->winId()));
 }
 
-QStringList PortalModuleCandidates(const QString &programDir)
+QList<PortalModulePlace> PortalModulePlaces(const QString &programDir)
 {
     const QString name = QStringLiteral(TINTORA_PORTAL_MODULE_NAME);
-    QStringList candidates{programDir + QLatin1Char('/') + name};
-    const QString installed =
-        QDir::cleanPath(programDir + QStringLiteral("/" TINTORA_PORTAL_MODULE_DIR "/") + name);
-    if (!candidates.contains(installed))
-        candidates.append(installed);
-    return candidates;
+    const QString installedDir = QStringLiteral(TINTORA_PORTAL_MODULE_INSTALLED_DIR);
+    QList<PortalModulePlace> places{{programDir + QLatin1Char('/') + name, programDir}};
+    if (QDir::cleanPath(programDir) != QDir::cleanPath(installedDir))
+        places.append({installedDir + QLatin1Char('/') + name, installedDir});
+    return places;
 }
 
 namespace
@@ -145,8 +147,6 @@ namespace
 struct PortalModule {
     TintoraPortalPickFn pick = nullptr;
     TintoraPortalCloseFn close = nullptr;
-    // Held here for the life of the process, so that it stays reachable.
-    QLibrary *library = nullptr;
 };
 
 // Loaded once, kept for the life of the process: Qt D-Bus objects made in
@@ -158,20 +158,29 @@ const PortalModule *LoadPortalModule(QString *error)
     if (module.pick) {
         return &module;
     }
-    const QString dir = QCoreApplication::applicationDirPath();
-    for (const QString &path : PortalModuleCandidates(dir)) {
-        if (!QFileInfo::exists(path))
+    QStringList refusals;
+    for (const PortalModulePlace &place : PortalModulePlaces(QCoreApplication::applicationDirPath())) {
+        const TrustedModule opened =
+            OpenTrustedModule(QFile::encodeName(place.path), QFile::encodeName(place.trustedFrom));
+        if (!opened.handle) {
+            if (!opened.missing)
+                refusals.append(opened.error);
             continue;
-        auto *library = new QLibrary(path); // never unloaded
-        auto pick = reinterpret_cast<TintoraPortalPickFn>(library->resolve(TINTORA_PORTAL_PICK_SYMBOL));
-        auto close = reinterpret_cast<TintoraPortalCloseFn>(library->resolve(TINTORA_PORTAL_CLOSE_SYMBOL));
+        }
+        QString missing;
+        auto pick =
+            reinterpret_cast<TintoraPortalPickFn>(ModuleSymbol(opened, TINTORA_PORTAL_PICK_SYMBOL, &missing));
+        auto close = reinterpret_cast<TintoraPortalCloseFn>(
+            ModuleSymbol(opened, TINTORA_PORTAL_CLOSE_SYMBOL, &missing));
         if (pick && close) {
-            module = {pick, close, library};
+            module = {pick, close};
             return &module;
         }
-        lastError = library->errorString();
-        delete library;
+        // Never closed: whatever it started must not lose its code.
+        refusals.append(QStringLiteral("%1: %2").arg(place.path, missing));
     }
+    if (!refusals.isEmpty())
+        lastError = refusals.join(QStringLiteral("; "));
     if (error)
         *error = lastError;
     return nullptr;

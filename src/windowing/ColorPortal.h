@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -52,9 +53,19 @@ PortalAnswer PortalAnswerFromReply(int status, double red, double green, double 
 QString PortalParentWindow(const QString &platformName, quintptr windowId);
 QString PortalParentWindow(const QWidget *window);
 
-// Where the portal module is looked for: beside the program, then in the
-// installed library folder.
-QStringList PortalModuleCandidates(const QString &programDir);
+// A place the portal module is looked for, and the folder from which down
+// every folder on the way must be the user's or root's alone.
+struct PortalModulePlace {
+    QString path;
+    QString trustedFrom;
+
+    bool operator==(const PortalModulePlace &other) const = default;
+};
+
+// Where the portal module is looked for: beside the program (a build tree),
+// then in the folder it is installed in. Never a folder found relative to the
+// program's: a copy of the program elsewhere must not load what is there.
+QList<PortalModulePlace> PortalModulePlaces(const QString &programDir);
 
 // One PickColor request to org.freedesktop.portal.Screenshot. The Qt D-Bus
 // code lives in a module of its own, loaded on the first request, so that

@@ -3,3 +3,6 @@ tintora_add_test(NAME tst_nativepath LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR
 tintora_add_test(NAME tst_terminationsignals LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_terminationsignals.cpp LIBS tintora_os)
 tintora_add_test(NAME tst_runtimefolder LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_runtimefolder.cpp LIBS tintora_os)
 tintora_add_test(NAME tst_ownenvironment LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ownenvironment.cpp LIBS tintora_os)
+tintora_add_test(NAME tst_trustedmodule LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_trustedmodule.cpp LIBS tintora_os)
+target_compile_definitions(tst_trustedmodule PRIVATE TINTORA_TEST_MODULE="$<TARGET_FILE:tintora_portal>")
+add_dependencies(tst_trustedmodule tintora_portal)
