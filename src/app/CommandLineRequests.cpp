@@ -32,12 +32,12 @@ PickOptions CopyingPick(const ColorFormat *format)
     return options;
 }
 
-QString CopiedText(const ColorFormat *format, qint32 color)
+QString CopiedText(const frmMain &window, const ColorFormat *format, qint32 color)
 {
     // Without a format the copy is the selected colour's hex copy text,
     // which the refresh that taking the colour ran has just written, as the
     // clipboard got it (one "&" of a label's "&&H").
-    return format ? format->write(color) : ClipboardExportText(SelectedColorHexText);
+    return format ? format->write(color) : ClipboardExportText(window.SelectedColorHexText());
 }
 
 void PrintLine(std::FILE *stream, const QString &line)
@@ -62,13 +62,13 @@ void ServePick(SingleInstance &instance, frmMain &window, const QString &formatN
     }
     QPointer<SingleInstance> asker(&instance);
     const bool started =
-        StartScreenPick(window, CopyingPick(format), [asker, format](const PickOutcome &outcome) {
+        StartScreenPick(window, CopyingPick(format), [asker, &window, format](const PickOutcome &outcome) {
             if (!asker)
                 return;
             switch (outcome.status) {
             case PickOutcome::Status::Picked:
                 asker->answerPick(
-                    {InstanceAnswer::Kind::Picked, outcome.color, CopiedText(format, outcome.color)});
+                    {InstanceAnswer::Kind::Picked, outcome.color, CopiedText(window, format, outcome.color)});
                 return;
             case PickOutcome::Status::Cancelled:
                 asker->answerPick({InstanceAnswer::Kind::Cancelled, 0, {}});
@@ -98,9 +98,9 @@ void ServeInstanceRequests(SingleInstance &instance, frmMain &window)
 
 void StartCommandLinePick(frmMain &window, const ColorFormat *format)
 {
-    StartScreenPick(window, CopyingPick(format), [format](const PickOutcome &outcome) {
+    StartScreenPick(window, CopyingPick(format), [&window, format](const PickOutcome &outcome) {
         if (outcome.status == PickOutcome::Status::Picked)
-            PrintLine(stdout, CopiedText(format, outcome.color));
+            PrintLine(stdout, CopiedText(window, format, outcome.color));
     });
 }
 

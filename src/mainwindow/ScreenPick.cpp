@@ -67,7 +67,7 @@ void TakePickedColor(frmMain &window, qint32 color, const PickOptions &options)
         window.txtRGB(i)->setText(QString::number(ColorComponent(color, i)));
     window.AddRecentColor(color);
     if (options.copy)
-        ClipboardCopyText(options.copyText ? options.copyText(color) : SelectedColorHexText);
+        ClipboardCopyText(options.copyText ? options.copyText(color) : window.SelectedColorHexText());
 }
 
 bool StartScreenPick(frmMain &window, PickOptions options, std::function<void(const PickOutcome &)> done)

@@ -24,11 +24,6 @@
 namespace tintora
 {
 
-QString SelectedColorHexText;
-QString SelectedColorRGBText;
-QString NearestSolidColorHexText;
-QString NearestSolidColorRGBText;
-
 namespace
 {
 

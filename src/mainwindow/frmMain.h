@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color/HexNotation.h"
+#include "mainwindow/CopyTexts.h"
 #include "mainwindow/NumberBox.h"
 #include "recent/RecentColorStore.h"
 
@@ -70,6 +71,13 @@ class frmMain : public QMainWindow
     // calls it: the copy commands, Enter in the hex box, a palette's OK, and
     // a paste, a pick from the screen or a colour sent on the command line.
     void AddRecentColor(qint32 color);
+
+    // What the copy commands copy for the colours the window shows, as the
+    // last refresh wrote it.
+    const QString &SelectedColorHexText() const { return copyTexts_.selectedColorHex; }
+    const QString &SelectedColorRGBText() const { return copyTexts_.selectedColorRGB; }
+    const QString &NearestSolidColorHexText() const { return copyTexts_.nearestSolidColorHex; }
+    const QString &NearestSolidColorRGBText() const { return copyTexts_.nearestSolidColorRGB; }
 
     // Whether the first paint has run the first refresh.
     bool FirstPaintDone() const { return firstPaintDone_; }
@@ -167,12 +175,13 @@ class frmMain : public QMainWindow
     void ShowCopyAsCaptions();
     // The colour the swatch shows, 0x00BBGGRR.
     qint32 SelectedColor() const;
-    // The colour of a literal, written into the three scroll bars, red
-    // first, as Enter in the hex box writes them; a note says what of the
-    // literal was lost.
+    // The colour of a literal, set as every colour is (EnterColor) and then
+    // taken; a note says what of the literal was lost.
     void TakeLiteralColor(const PastedColor &pasted, ColorSource source);
-    // Writes a colour into the number boxes, red first, as a palette hands
-    // one over. A colour the window already has refreshes it all the same.
+    // The one way a colour (0x00BBGGRR) is set: written into the number
+    // boxes, red first, each running its change handling, as a palette hands
+    // one over. A colour the window already has refreshes it all the same,
+    // so that every control shows it again.
     void EnterColor(qint32 color);
     // Every colour the user takes on purpose (Enter in the hex box, Edit >
     // Paste Color, the inspector's Use and Swap) passes here once the window
@@ -252,6 +261,7 @@ class frmMain : public QMainWindow
     std::array<QScrollBar *, 3> hsbRGB_{};
     std::array<NumberBox *, 3> txtRGB_{};
     bool firstPaintDone_ = false;
+    CopyTexts copyTexts_;
     std::optional<RecentColorStore> recent_;
     // The ramp position DoColorHex runs its last refresh for; -1 otherwise.
     qint16 rampSent_ = -1;

@@ -8,8 +8,7 @@ namespace tintora
 
 void frmMain::SelectColor(qint32 color)
 {
-    for (qint16 i = 1; i <= 3; ++i)
-        WriteNumberBox(i, QString::number(ColorComponent(color & 0xFFFFFF, i)));
+    EnterColor(color & 0xFFFFFF);
     // A colour sent on the command line is one the user chose.
     AddRecentColor(color & 0xFFFFFF);
 }

@@ -159,13 +159,7 @@ void frmMain::mnuEditPasteColor_Click()
 void frmMain::TakeLiteralColor(const PastedColor &pasted, ColorSource source)
 {
     const ParsedColor &color = pasted.color;
-    const qint32 before = ComposeColor(hsbRGB(1)->value(), hsbRGB(2)->value(), hsbRGB(3)->value());
-    for (qint16 i = 1; i <= 3; ++i)
-        hsbRGB(i)->setValue(ColorComponent(color.value, i));
-    // The same colour as before: no scroll bar moved, so the box is
-    // refreshed here, to show the colour in the notation again.
-    if (before == color.value)
-        DoColorRGB();
+    EnterColor(color.value);
     const QString note = PastedColorNote(pasted);
     if (!note.isEmpty())
         ShowNote(txtHex, note);
@@ -177,6 +171,8 @@ void frmMain::EnterColor(qint32 color)
     const qint32 before = ComposeColor(hsbRGB(1)->value(), hsbRGB(2)->value(), hsbRGB(3)->value());
     for (qint16 i = 1; i <= 3; ++i)
         WriteNumberBox(i, QString::number(ColorComponent(color, i)));
+    // The same colour as before: no scroll bar moved, so the window is
+    // refreshed here, to show the colour in the notation again.
     if (before == color)
         DoColorRGB();
 }

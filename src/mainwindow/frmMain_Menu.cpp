@@ -1,5 +1,4 @@
 // The menu bar and its commands.
-#include "mainwindow/CopyTexts.h"
 #include "mainwindow/frmMain.h"
 
 #include "clipboard/ClipboardText.h"
@@ -239,22 +238,22 @@ void frmMain::picNearestSolidColor_Click()
 }
 void frmMain::lblSelectedColorHex_Click()
 {
-    ClipboardCopyText(SelectedColorHexText);
+    ClipboardCopyText(SelectedColorHexText());
     AddRecentColor(FromQColor(picSelectedColor->backColor()));
 }
 void frmMain::lblSelectedColorRGB_Click()
 {
-    ClipboardCopyText(SelectedColorRGBText);
+    ClipboardCopyText(SelectedColorRGBText());
     AddRecentColor(FromQColor(picSelectedColor->backColor()));
 }
 void frmMain::lblNearestSolidColorHex_Click()
 {
-    ClipboardCopyText(NearestSolidColorHexText);
+    ClipboardCopyText(NearestSolidColorHexText());
     AddRecentColor(FromQColor(picNearestSolidColor->backColor()));
 }
 void frmMain::lblNearestSolidColorRGB_Click()
 {
-    ClipboardCopyText(NearestSolidColorRGBText);
+    ClipboardCopyText(NearestSolidColorRGBText());
     AddRecentColor(FromQColor(picNearestSolidColor->backColor()));
 }
 void frmMain::mnuEditCopySelectedColorSwatch_Click()

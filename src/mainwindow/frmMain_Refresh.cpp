@@ -1,7 +1,6 @@
 // The refresh: everything the window shows is rewritten from the three
 // component scroll bars.
 #include "mainwindow/BoxText.h"
-#include "mainwindow/CopyTexts.h"
 #include "mainwindow/frmMain.h"
 
 #include "color/ColorValue.h"
@@ -59,15 +58,15 @@ void frmMain::DoColorRGB()
         hsbHex->setValue(RampThumbPosition(thumb, r1, g1, b1));
         lblSelectedColorRGB->setCaption(RgbLabelCaption(r1, g1, b1));
         lblSelectedColorHex->setCaption(HexLabelCaption(selected, CurrentNotation()));
-        SelectedColorHexText = HexCopyText(lblSelectedColorHex->caption());
-        SelectedColorRGBText = RgbCopyText(lblSelectedColorRGB->caption());
+        copyTexts_.selectedColorHex = HexCopyText(lblSelectedColorHex->caption());
+        copyTexts_.selectedColorRGB = RgbCopyText(lblSelectedColorRGB->caption());
 
         const qint32 nearest = FromQColor(picNearestSolidColor->backColor());
         lblNearestSolidColorRGB->setCaption(
             RgbLabelCaption(nearest & 0xFF, (nearest & 0xFF00) / 256, (nearest & 0xFF0000) / 65536));
         lblNearestSolidColorHex->setCaption(HexLabelCaption(nearest, CurrentNotation()));
-        NearestSolidColorHexText = HexCopyText(lblNearestSolidColorHex->caption());
-        NearestSolidColorRGBText = RgbCopyText(lblNearestSolidColorRGB->caption());
+        copyTexts_.nearestSolidColorHex = HexCopyText(lblNearestSolidColorHex->caption());
+        copyTexts_.nearestSolidColorRGB = RgbCopyText(lblNearestSolidColorRGB->caption());
         RefreshEnabled = true;
         emit colorChanged(selected);
     });

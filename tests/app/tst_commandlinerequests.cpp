@@ -8,7 +8,6 @@
 
 #include "app/CommandLineRequests.h"
 #include "instance/SingleInstance.h"
-#include "mainwindow/CopyTexts.h"
 #include "mainwindow/ScreenPick.h"
 
 #include <QDialog>
@@ -73,14 +72,16 @@ void tst_CommandLineRequests::selectColorAsIfTyped()
     QFETCH(QString, hex);
     QFETCH(QString, rgb);
     test::SetColor(w, 1, 2, 3);
+    // Typed but not entered: whatever the colour, the box shows it after.
+    Find<QLineEdit>(w, "txtHex")->setText(QStringLiteral("12"));
     w->SelectColor(color);
     QCOMPARE(w->hsbRGB(1)->value(), color & 0xFF);
     QCOMPARE(w->hsbRGB(2)->value(), (color >> 8) & 0xFF);
     QCOMPARE(w->hsbRGB(3)->value(), (color >> 16) & 0xFF);
     QCOMPARE(Find<QLineEdit>(w, "txtHex")->text(), hex);
     QCOMPARE(Find<QLabel>(w, "lblSelectedColorRGB")->text(), QStringLiteral("RGB = ") + rgb);
-    QCOMPARE(SelectedColorHexText, hex);
-    QCOMPARE(SelectedColorRGBText, rgb);
+    QCOMPARE(w->SelectedColorHexText(), hex);
+    QCOMPARE(w->SelectedColorRGBText(), rgb);
     QVERIFY(w->refreshEnabled());
 }
 
@@ -106,7 +107,7 @@ void tst_CommandLineRequests::colorFromALaterStart()
     const std::optional<InstanceAnswer> answer = asker.answer(12000);
     QVERIFY(answer);
     QCOMPARE(answer->kind, InstanceAnswer::Kind::Ok);
-    QTRY_COMPARE(SelectedColorHexText, QStringLiteral("#FF6347"));
+    QTRY_COMPARE(w->SelectedColorHexText(), QStringLiteral("#FF6347"));
     QCOMPARE(w->hsbRGB(1)->value(), 255);
     QCOMPARE(w->hsbRGB(2)->value(), 99);
     QCOMPARE(w->hsbRGB(3)->value(), 71);

@@ -1,7 +1,6 @@
 // Number boxes, the hex entry box, the ramp, Reset and the complement.
 #include "support/MainWindowTest.h"
 
-#include "mainwindow/CopyTexts.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/PictureBox.h"
 
@@ -368,7 +367,7 @@ void tst_ColorEntry::resetFromTextBoxWithCtrlZ()
     QCOMPARE(Find<QScrollBar>(w, "hsbHex")->value(), 0);
     QCOMPARE(Find<ClickLabel>(w, "lblSelectedColorHex")->text(), QStringLiteral("Hex  = #000000"));
     QCOMPARE(Find<ClickLabel>(w, "lblNearestSolidColorRGB")->text(), QStringLiteral("RGB = 0, 0, 0"));
-    QCOMPARE(SelectedColorRGBText, QStringLiteral("0, 0, 0"));
+    QCOMPARE(w->SelectedColorRGBText(), QStringLiteral("0, 0, 0"));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->txtRGB(1)));
     // The same from the hex box, where the box's own undo must not run.
     Find<QLineEdit>(w, "txtHex")->setFocus();
@@ -410,9 +409,9 @@ void tst_ColorEntry::complement()
     QCOMPARE(Find<ClickLabel>(w, "lblNearestSolidColorHex")->text(), QStringLiteral("Hex  = ") + hex);
     const QString rgb = QStringLiteral("%1, %2, %3").arg(to.red()).arg(to.green()).arg(to.blue());
     QCOMPARE(Find<ClickLabel>(w, "lblSelectedColorRGB")->text(), QStringLiteral("RGB = ") + rgb);
-    QCOMPARE(SelectedColorHexText, hex);
-    QCOMPARE(SelectedColorRGBText, rgb);
-    QCOMPARE(NearestSolidColorRGBText, rgb);
+    QCOMPARE(w->SelectedColorHexText(), hex);
+    QCOMPARE(w->SelectedColorRGBText(), rgb);
+    QCOMPARE(w->NearestSolidColorRGBText(), rgb);
     QCOMPARE(Find<QScrollBar>(w, "hsbHex")->value(), ramp);
 }
 

@@ -6,7 +6,6 @@
 
 #include "formats/Formats.h"
 #include "formats/UserFormat.h"
-#include "mainwindow/CopyTexts.h"
 #include "widgets/NoteTip.h"
 #include "widgets/PictureBox.h"
 
@@ -177,7 +176,7 @@ void tst_MainLiterals::hexEnterTakesLiterals()
     QCOMPARE(Swatch(w), color);
     QCOMPARE(w->txtRGB(1)->text(), QString::number(color.red()));
     QCOMPARE(box->text(), after);
-    QCOMPARE(SelectedColorRGBText,
+    QCOMPARE(w->SelectedColorRGBText(),
              QStringLiteral("%1, %2, %3").arg(color.red()).arg(color.green()).arg(color.blue()));
     QCOMPARE(takes.size(), taken ? 1 : 0);
     if (taken) {

@@ -3,7 +3,6 @@
 // what taking a colour does.
 #include "support/MainWindowTest.h"
 
-#include "mainwindow/CopyTexts.h"
 #include "mainwindow/ScreenPick.h"
 #include "settings/Options.h"
 #include "settings/PickOptions.h"
@@ -218,8 +217,8 @@ void tst_MainPick::takingSetsTheColourAsIfTyped()
     QCOMPARE(w->txtRGB(1)->text(), QString::number(color & 0xFF));
     QCOMPARE(Find<QLineEdit>(w, "txtHex")->text(), hex);
     QCOMPARE(Find<QLabel>(w, "lblSelectedColorRGB")->text(), QStringLiteral("RGB = ") + rgb);
-    QCOMPARE(SelectedColorHexText, hex);
-    QCOMPARE(SelectedColorRGBText, rgb);
+    QCOMPARE(w->SelectedColorHexText(), hex);
+    QCOMPARE(w->SelectedColorRGBText(), rgb);
     QVERIFY(w->refreshEnabled());
     QCOMPARE(ClipText(), QStringLiteral("untouched"));
     // A picked colour is one the user took on purpose: first in Recent Colors.
@@ -292,7 +291,7 @@ void tst_MainPick::failedPickSaysWhyAndChangesNothing()
     QVERIFY(messages.first().contains(QLatin1String("X11")));
     QCOMPARE(w->hsbRGB(1)->value(), 10);
     QCOMPARE(Find<QLineEdit>(w, "txtHex")->text(), hexBefore);
-    QCOMPARE(SelectedColorRGBText, QStringLiteral("10, 20, 30"));
+    QCOMPARE(w->SelectedColorRGBText(), QStringLiteral("10, 20, 30"));
     QCOMPARE(ClipText(), QStringLiteral("untouched"));
     QCOMPARE(fx->readIni(), before);
     QVERIFY(!ScreenPickRunning());

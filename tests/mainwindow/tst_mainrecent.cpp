@@ -3,7 +3,6 @@
 #include "support/MainWindowTest.h"
 
 #include "mainwindow/BoxText.h"
-#include "mainwindow/CopyTexts.h"
 
 #include "palettes/PaletteGrid.h"
 #include "palettes/PalettePicture.h"
@@ -376,7 +375,7 @@ void tst_MainRecent::choosingSelects()
              QStringLiteral("Hex  = #FF8000"));
     QCOMPARE(Find<QLineEdit>(w, QStringLiteral("txtHex"))->text(), QStringLiteral("#FF8000"));
     QCOMPARE(Find<QScrollBar>(w, QStringLiteral("hsbRGB2"))->value(), 128);
-    QCOMPARE(SelectedColorHexText, QStringLiteral("#FF8000"));
+    QCOMPARE(w->SelectedColorHexText(), QStringLiteral("#FF8000"));
     // Choosing is no new taking: the order stays.
     QCOMPARE(stored(), QList<qint32>({0xFF0000, kOrange, 0x123456}));
     // A copy of it then moves it up.

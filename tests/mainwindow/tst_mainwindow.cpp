@@ -2,7 +2,6 @@
 #include "support/MainWindowTest.h"
 
 #include "errors/Failure.h"
-#include "mainwindow/CopyTexts.h"
 #include "widgets/CaptionLabel.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/PackedColor.h"
@@ -200,10 +199,10 @@ void tst_MainWindow::refreshOrange()
     QCOMPARE(Find<ClickLabel>(w, "lblNearestSolidColorHex")->text(), shown);
     QCOMPARE(Find<ClickLabel>(w, "lblNearestSolidColorRGB")->text(), QStringLiteral("RGB = 255, 128, 0"));
     QCOMPARE(Find<QScrollBar>(w, "hsbHex")->value(), 256 + 128);
-    QCOMPARE(SelectedColorHexText, copy);
-    QCOMPARE(SelectedColorRGBText, QStringLiteral("255, 128, 0"));
-    QCOMPARE(NearestSolidColorHexText, copy);
-    QCOMPARE(NearestSolidColorRGBText, QStringLiteral("255, 128, 0"));
+    QCOMPARE(w->SelectedColorHexText(), copy);
+    QCOMPARE(w->SelectedColorRGBText(), QStringLiteral("255, 128, 0"));
+    QCOMPARE(w->NearestSolidColorHexText(), copy);
+    QCOMPARE(w->NearestSolidColorRGBText(), QStringLiteral("255, 128, 0"));
 }
 
 void tst_MainWindow::anyBarRefreshesWholeWindow_data()
@@ -445,11 +444,11 @@ void tst_MainWindow::nearestSolidOnSixteenBitDisplay()
     QCOMPARE(Find<PictureBox>(w, "picNearestSolidColor")->backColor(), QColor(255, 128, 0));
     QCOMPARE(Find<ClickLabel>(w, "lblNearestSolidColorRGB")->text(), QStringLiteral("RGB = 255, 128, 0"));
     QCOMPARE(Find<ClickLabel>(w, "lblNearestSolidColorHex")->text(), QStringLiteral("Hex  = #FF8000"));
-    QCOMPARE(NearestSolidColorHexText, QStringLiteral("#FF8000"));
-    QCOMPARE(SelectedColorHexText, QStringLiteral("#FF8000"));
+    QCOMPARE(w->NearestSolidColorHexText(), QStringLiteral("#FF8000"));
+    QCOMPARE(w->SelectedColorHexText(), QStringLiteral("#FF8000"));
     SetColor(w, 7, 7, 7);
     QCOMPARE(Find<ClickLabel>(w, "lblNearestSolidColorRGB")->text(), QStringLiteral("RGB = 7, 7, 7"));
-    QCOMPARE(NearestSolidColorRGBText, QStringLiteral("7, 7, 7"));
+    QCOMPARE(w->NearestSolidColorRGBText(), QStringLiteral("7, 7, 7"));
 }
 
 void tst_MainWindow::failedRefreshIsReportedAndStopsBars()
