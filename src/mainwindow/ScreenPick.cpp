@@ -8,8 +8,10 @@
 #include "widgets/FRMS.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -19,9 +21,7 @@ namespace tintora
 namespace
 {
 
-// Long enough for a menu that started the pick to leave the screen, and for
-// the window below it to repaint, before the still image is taken.
-constexpr int kSettleMs = 120;
+constexpr char kClosingProperty[] = "tintoraMenuClosing";
 
 QPointer<PickSession> &Running()
 {
@@ -55,6 +55,19 @@ QString PickMessageLine(const QString &message)
     return message.simplified();
 }
 
+void WatchMenuClosing(QMenu *menu)
+{
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [menu] {
+        menu->setProperty(kClosingProperty, true);
+        QTimer::singleShot(0, menu, [menu] { menu->setProperty(kClosingProperty, false); });
+    });
+}
+
+bool MenuJustClosed(const QMenu *menu)
+{
+    return menu && menu->property(kClosingProperty).toBool();
+}
+
 bool ScreenPickRunning()
 {
     return !Running().isNull() && Running()->isRunning();
@@ -76,7 +89,7 @@ bool StartScreenPick(frmMain &window, PickOptions options, std::function<void(co
         return false;
     PickSettings settings;
     settings.notation = window.CurrentNotation();
-    settings.settleMs = kSettleMs;
+    settings.afterMenu = options.afterMenu;
     PickSession *session = PickSession::Start(settings, &window);
     Running() = session;
     QPointer<frmMain> owner(&window);

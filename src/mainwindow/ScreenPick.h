@@ -4,6 +4,8 @@
 #include <QtGlobal>
 #include <functional>
 
+class QMenu;
+
 namespace tintora
 {
 
@@ -20,6 +22,8 @@ struct PickOptions {
     // pick the user started in the window. One asked for on the command line
     // says why there, in one line, and leaves no box behind.
     bool showMessage = true;
+    // Started from a menu that is closing now (see MenuJustClosed).
+    bool afterMenu = false;
 };
 
 struct PickOutcome {
@@ -40,6 +44,11 @@ bool StartScreenPick(frmMain &window, PickOptions options,
 // A pick's message as one line, for standard error and for the start that
 // asked for the pick: its paragraphs joined, blanks collapsed.
 QString PickMessageLine(const QString &message);
+
+// Marks the menu as closing from its hide until the event loop's next turn,
+// for MenuJustClosed: an item's action runs in between.
+void WatchMenuClosing(QMenu *menu);
+bool MenuJustClosed(const QMenu *menu);
 
 // Whether a pick runs now.
 bool ScreenPickRunning();

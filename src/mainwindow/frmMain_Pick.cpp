@@ -24,6 +24,9 @@ void frmMain::BuildPickMenu()
     mnuOptionsCopyOnPick->setObjectName(QStringLiteral("mnuOptionsCopyOnPick"));
     mnuOptionsCopyOnPick->setCheckable(true);
 
+    // A pick from the menu waits for the menu to leave the screen; one by
+    // the shortcut does not.
+    WatchMenuClosing(mnuEdit);
     connect(mnuEditPickFromScreen, &QAction::triggered, this, &frmMain::mnuEditPickFromScreen_Click);
     connect(mnuOptionsCopyOnPick, &QAction::triggered, this, &frmMain::mnuOptionsCopyOnPick_Click);
 }
@@ -32,6 +35,7 @@ void frmMain::mnuEditPickFromScreen_Click()
 {
     PickOptions options;
     options.copy = mnuOptionsCopyOnPick->isChecked();
+    options.afterMenu = MenuJustClosed(mnuEdit);
     StartScreenPick(*this, options);
 }
 

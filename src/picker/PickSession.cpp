@@ -4,8 +4,9 @@
 #include "picker/LoupeWindow.h"
 #include "windowing/ColorPortal.h"
 #include "windowing/PointerGrab.h"
+#include "windowing/WindowManager.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -22,6 +23,21 @@ constexpr int kReleaseWaitMs = 400;
 PickResult Failed(const QString &message)
 {
     return {PickResult::Status::Failed, 0, message};
+}
+
+// After a menu closed: once the server has unmapped it, what it covered of
+// other programs' windows is theirs to draw (the still image shows what
+// they show); ours are drawn again at once, not when their exposures come
+// in, and the server has drawn them before the still image is taken. No
+// fixed pause: a pick without a menu waits for nothing.
+void AwaitUncoveredScreen()
+{
+    SettleDisplayConnection();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->repaint();
+    SettleDisplayConnection();
 }
 
 } // namespace
@@ -63,9 +79,12 @@ PickSession *PickSession::Start(const PickSettings &settings, QObject *parent)
     if (IsWaylandSession() || QGuiApplication::platformName() == QLatin1String("wayland")) {
         session->beginPortal();
     } else if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        // The capture waits for the next turn of the event loop at least, so
-        // that a menu that started the pick has left the screen.
-        QTimer::singleShot(settings.settleMs, session, [session] { session->beginCapture(); });
+        // On the next turn, so that the creator hears how it ends.
+        QTimer::singleShot(0, session, [session] {
+            if (session->settings_.afterMenu)
+                AwaitUncoveredScreen();
+            session->beginCapture();
+        });
     } else {
         session->finishLater(
             Failed(QStringLiteral("Picking a color from the screen works on an X11 or a Wayland "

@@ -31,7 +31,10 @@ struct PickResult {
 struct PickSettings {
     HexNotation notation = HexNotation::HTML; // of the loupe's value
     int grabPatienceMs = 1000;                // while another program holds a grab
-    int settleMs = 0;                         // before the still image, for a menu that has just closed
+    // A menu that started the pick is leaving the screen: the still image
+    // waits until the server has taken it away and what it covered of our
+    // windows is drawn again, and no longer.
+    bool afterMenu = false;
 };
 
 // One pick of a pixel from the screen. On X11: a still image of every

@@ -28,3 +28,6 @@ set_property(TEST e2e_pick_grab APPEND PROPERTY ENVIRONMENT
 tintora_add_e2e(e2e_pick_monitors pick_monitors.sh)
 set_property(TEST e2e_pick_monitors APPEND PROPERTY ENVIRONMENT
              "PICK_PATTERN_BIN=$<TARGET_FILE:e2e_pick_pattern>" "PICK_GRABBER_BIN=$<TARGET_FILE:e2e_pick_grabber>")
+tintora_add_e2e(e2e_pick_menu pick_menu.sh)
+set_property(TEST e2e_pick_menu APPEND PROPERTY ENVIRONMENT
+             "PICK_PATTERN_BIN=$<TARGET_FILE:e2e_pick_pattern>" "PICK_GRABBER_BIN=$<TARGET_FILE:e2e_pick_grabber>")

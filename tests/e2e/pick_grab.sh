@@ -22,25 +22,6 @@ sleep 0.5
 # The program's visible windows titled like the main window: it and the box.
 app_windows() { timeout 5 xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Tintora$' 2>/dev/null | wc -l; }
 
-# pick_from_menu_by_mouse: Edit > Pick from Screen with two clicks: the
-# Edit menu's title, then the menu's last item.
-pick_from_menu_by_mouse()
-{
-    local mb popup px py ph i
-    mb=$(win_menubar "$win")
-    win_click "$win" 48 $((mb / 2))
-    for ((i = 0; i < 30; i++)); do
-        popup=$(timeout 5 xdotool search --all --onlyvisible --pid "$APP_PID" --name '^$' 2>/dev/null | tail -n1)
-        [[ -n $popup ]] && break
-        popup=$(timeout 5 xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | grep -vx "$win" | tail -n1)
-        [[ -n $popup ]] && break
-        sleep 0.1
-    done
-    [[ -n $popup ]] || e2e_fail "the Edit menu did not open on a click"
-    read -r px py _ ph <<<"$(win_client "$popup")"
-    timeout 10 xdotool mousemove $((px + 30)) $((py + ph - 10)) click 1 >>"$E2E_OUT_DIR/tools.log" 2>&1
-}
-
 # refused <pointer|keyboard> <words>: a pick against that grab.
 refused()
 {

@@ -84,6 +84,34 @@ pick_wait_done()
     pick_assert_no_grab
 }
 
+# pick_open_edit_menu <win> <pid>: opens the Edit menu with a click on its
+# title; leaves the menu's "x y w h" in MENU_GEOMETRY.
+pick_open_edit_menu()
+{
+    local win=$1 pid=$2 mb popup i
+    mb=$(win_menubar "$win")
+    win_click "$win" 48 $((mb / 2))
+    for ((i = 0; i < 30; i++)); do
+        popup=$(timeout 5 xdotool search --all --onlyvisible --pid "$pid" --name '^$' 2>/dev/null | tail -n1)
+        [[ -n $popup ]] && break
+        popup=$(timeout 5 xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$win" | tail -n1)
+        [[ -n $popup ]] && break
+        sleep 0.1
+    done
+    [[ -n $popup ]] || e2e_fail "the Edit menu did not open on a click"
+    MENU_GEOMETRY=$(win_client "$popup")
+}
+
+# pick_from_menu_by_mouse: Edit > Pick from Screen with two clicks: the
+# Edit menu's title, then the menu's last item ($win, $APP_PID).
+pick_from_menu_by_mouse()
+{
+    local px py ph
+    pick_open_edit_menu "$win" "$APP_PID"
+    read -r px py _ ph <<<"$MENU_GEOMETRY"
+    timeout 10 xdotool mousemove $((px + 30)) $((py + ph - 10)) click 1 >>"$E2E_OUT_DIR/tools.log" 2>&1
+}
+
 # pick_assert_no_grab: another program can take the pointer and the keyboard.
 pick_assert_no_grab()
 {

@@ -36,6 +36,7 @@ class tst_MainPick : public QObject
     void takingCopiesWhenAsked();
     void takingCopiesAChosenFormat();
     void failedPickSaysWhyAndChangesNothing();
+    void editMenuClosingLastsOneTurn();
 
   private:
     std::unique_ptr<MainWindowFixture> fx;
@@ -299,6 +300,23 @@ void tst_MainPick::failedPickSaysWhyAndChangesNothing()
     Item(w, "mnuEditPickFromScreen")->trigger();
     QVERIFY(ScreenPickRunning());
     QTRY_COMPARE(messages.size(), 2);
+}
+
+// A pick from the Edit menu waits for it to leave the screen: the menu
+// counts as closing while its item's action runs, and no longer, so that a
+// pick by the shortcut later waits for nothing.
+void tst_MainPick::editMenuClosingLastsOneTurn()
+{
+    QMenu *edit = Find<QMenu>(w, "mnuEdit");
+    QVERIFY(!MenuJustClosed(edit));
+    edit->popup(QPoint(0, 0));
+    QTRY_VERIFY(edit->isVisible());
+    QVERIFY(!MenuJustClosed(edit));
+    edit->hide();
+    QVERIFY(MenuJustClosed(edit));
+    QVERIFY(!MenuJustClosed(Find<QMenu>(w, "mnuOptions")));
+    QCoreApplication::processEvents();
+    QVERIFY(!MenuJustClosed(edit));
 }
 
 QTEST_MAIN(tst_MainPick)
