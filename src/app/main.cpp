@@ -171,5 +171,6 @@ int main(int argc, char **argv)
     const tintora::FontConfigurationAhead fonts;
     tintora::KeepScaleFactorsDrawable();
     tintora::ChooseStartupEnvironment();
+    tintora::KeepPluginsToQtsOwnFolder();
     return RunWindowed(argc > 0 ? argv[0] : nullptr, program, windowing.identity, line);
 }

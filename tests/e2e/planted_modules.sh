@@ -6,11 +6,14 @@
 # and the user is told why no pick can be made. As root the program runs
 # as root with the files planted by another user, then as that user with
 # files planted by a third; as an ordinary user, with files of its own in a
-# folder everyone can write to.
+# folder everyone can write to. The same for a Qt plugin in a plugin folder
+# beside the copy, which is loaded only from a folder the user names in
+# QT_PLUGIN_PATH.
 . "${E2E_DIR:-$(dirname "$0")}/lib.sh"
 . "$E2E_DIR/window_lib.sh"
 
 [[ -r ${PLANTED_MODULE:-} ]] || e2e_fail "no planted module at '${PLANTED_MODULE:-}'"
+[[ -r ${PLANTED_QT_PLUGIN:-} ]] || e2e_fail "no planted Qt plugin at '${PLANTED_QT_PLUGIN:-}'"
 e2e_start_display
 e2e_require setpriv mkfifo
 
@@ -49,6 +52,7 @@ chmod 0711 "$E2E_TMP"
 shared=$E2E_TMP/shared
 mkdir -m 1777 "$shared"
 MARKER=$shared/planted-ran
+WIN=
 export PLANTED_MARKER=$MARKER
 
 # The home, runtime folder and display cookie of a user.
@@ -66,26 +70,42 @@ user_env()
         PLANTED_MARKER="$MARKER")
 }
 
+# start <uid> <program> [NAME=value...]: starts the program as that user
+# and waits for its window, left in WIN.
+start()
+{
+    local uid=$1 program=$2
+    shift 2
+    user_env "$uid"
+    : >"$E2E_OUT_DIR/round.log"
+    (cd / && as "$uid" "${USER_ENV[@]}" "$@" "$program") >>"$E2E_OUT_DIR/round.log" 2>&1 </dev/null &
+    APP_PID=$!
+    _e2e_track "$APP_PID"
+    WIN=$(e2e_wait_window Tintora 20)
+}
+
+# stop <what>: File > Exit.
+stop()
+{
+    win_focus "$WIN"
+    win_keys alt+f x
+    e2e_wait_exit "$APP_PID" 10 || e2e_fail "$1: the window did not end on File > Exit"
+    cat "$E2E_OUT_DIR/round.log" >>"$E2E_OUT_DIR/app.log"
+}
+
 # round <uid> <program> <what> <shot> <words>: starts the program as that
 # user, asks for a pick, and checks that nothing planted ran and that the
 # window answers with a message that has these words.
 round()
 {
-    local uid=$1 program=$2 what=$3 words=$5 win i
-    user_env "$uid"
-    : >"$E2E_OUT_DIR/round.log"
-    (cd / && as "$uid" "${USER_ENV[@]}" "$program") \
-        >>"$E2E_OUT_DIR/round.log" 2>&1 </dev/null &
-    APP_PID=$!
-    _e2e_track "$APP_PID"
-    win=$(e2e_wait_window Tintora 20)
-    win_focus "$win"
+    local uid=$1 program=$2 what=$3 words=$5 i
+    start "$uid" "$program"
+    win_focus "$WIN"
     timeout 10 xdotool key ctrl+shift+p >>"$E2E_OUT_DIR/tools.log" 2>&1
     for ((i = 0; i < 100; i++)); do
         (($(timeout 5 xdotool search --all --onlyvisible --name '^Tintora$' 2>/dev/null | wc -l) >= 2)) && break
         sleep 0.1
     done
-    cat "$E2E_OUT_DIR/round.log" >>"$E2E_OUT_DIR/app.log"
     [[ -s $MARKER ]] && e2e_fail "$what: $(head -n1 "$MARKER")"
     (($(timeout 5 xdotool search --all --onlyvisible --name '^Tintora$' 2>/dev/null | wc -l) >= 2)) ||
         e2e_fail "$what: no message box within 10 s after the pick"
@@ -94,9 +114,7 @@ round()
     e2e_screenshot "refused-$4.png" >/dev/null
     timeout 10 xdotool key Return >>"$E2E_OUT_DIR/tools.log" 2>&1
     sleep 0.3
-    win_focus "$win"
-    win_keys alt+f x
-    e2e_wait_exit "$APP_PID" 10 || e2e_fail "$what: the window did not end on File > Exit"
+    stop "$what"
 }
 
 # --- A copy in a folder of its own inside the shared one: the libexec
@@ -127,4 +145,26 @@ cp "$TINTORA_BIN" "$E2E_TMP/own/tintora"
 mkfifo -m 0644 "$E2E_TMP/own/tintora-portal.so"
 round "$(id -u)" "$E2E_TMP/own/tintora" "a FIFO in the user's own folder" own-fifo \
     "$E2E_TMP/own/tintora-portal.so is not loaded: it is not a regular file"
+# --- A Qt plugin planted beside the copy, for an input method Qt's own
+#     folder lacks ---
+rm -f "$shared/tintora-portal.so"
+as "$other" mkdir -p "$shared/platforminputcontexts"
+as "$other" cp "$PLANTED_QT_PLUGIN" "$shared/platforminputcontexts/libplanted.so"
+start "$(id -u)" "$shared/tintora" QT_IM_MODULE=tintora-planted
+sleep 1
+[[ -s $MARKER ]] && e2e_fail "a Qt plugin planted by uid $other: $(head -n1 "$MARKER")"
+e2e_screenshot qt-plugin-refused.png >/dev/null
+stop "a Qt plugin planted beside the copy"
+
+# --- The same plugin in a folder the user names: loaded, as asked ---
+mkdir -p "$E2E_TMP/user-plugins/platforminputcontexts"
+cp "$PLANTED_QT_PLUGIN" "$E2E_TMP/user-plugins/platforminputcontexts/libplanted.so"
+start "$(id -u)" "$shared/tintora" QT_IM_MODULE=tintora-planted QT_PLUGIN_PATH="$E2E_TMP/user-plugins"
+for ((i = 0; i < 50; i++)); do
+    [[ -s $MARKER ]] && break
+    sleep 0.1
+done
+grep -q "^planted module ran as uid=$(id -u)\$" "$MARKER" ||
+    e2e_fail "a plugin in the folder QT_PLUGIN_PATH names was not loaded"
+stop "a plugin in QT_PLUGIN_PATH"
 echo "e2e_planted_modules: passed"
