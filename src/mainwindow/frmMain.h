@@ -3,7 +3,6 @@
 #include "color/HexNotation.h"
 #include "mainwindow/CopyTexts.h"
 #include "mainwindow/NumberBox.h"
-#include "recent/RecentColorStore.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -25,7 +24,8 @@ namespace tintora
 
 class CaptionLabel;
 class ClickLabel;
-class frmInspector;
+class InspectorLink;
+class RecentColorsMenu;
 struct ColorFormat;
 struct PastedColor;
 class PictureBox;
@@ -78,6 +78,9 @@ class frmMain : public QMainWindow
     const QString &SelectedColorRGBText() const { return copyTexts_.selectedColorRGB; }
     const QString &NearestSolidColorHexText() const { return copyTexts_.nearestSolidColorHex; }
     const QString &NearestSolidColorRGBText() const { return copyTexts_.nearestSolidColorRGB; }
+
+    // The colour the swatch shows, 0x00BBGGRR.
+    qint32 SelectedColor() const;
 
     // Whether the first paint has run the first refresh.
     bool FirstPaintDone() const { return firstPaintDone_; }
@@ -145,11 +148,9 @@ class frmMain : public QMainWindow
     void mnuOptionsHexNotationNone_Click();
     void mnuHelpAbout_Click();
     void mnuViewRecentColorsColor_Click(qint32 color);
-    void mnuViewRecentColorsClear_Click();
     void mnuEditPickFromScreen_Click();
     void mnuOptionsCopyOnPick_Click();
     void mnuEditPasteColor_Click();
-    void mnuViewInspector_Click();
 
     // Control clicks that copy.
     void picSelectedColor_Click();
@@ -165,16 +166,11 @@ class frmMain : public QMainWindow
     void BuildMenu();
     void BuildPickMenu();
     void BuildRecentMenu();
-    void FillRecentMenu();
-    void AddRecentClearItem(bool enabled);
-    RecentColorStore &RecentColors();
     void AddRecentPaletteChoice(const PaletteDialog &dialog);
     // Colour literals: Edit > Copy As and Edit > Paste Color.
     void BuildLiteralMenu();
     void BuildCopyAsItems();
     void ShowCopyAsCaptions();
-    // The colour the swatch shows, 0x00BBGGRR.
-    qint32 SelectedColor() const;
     // The colour of a literal, set as every colour is (EnterColor) and then
     // taken; a note says what of the literal was lost.
     void TakeLiteralColor(const PastedColor &pasted, ColorSource source);
@@ -187,11 +183,9 @@ class frmMain : public QMainWindow
     // Paste Color, the inspector's Use and Swap) passes here once the window
     // shows it: the one place to hook in what follows such a choice.
     void ColorTaken(qint32 color, ColorSource source);
-    // The inspector: View > Inspector, its place and state in the settings.
+    // The inspector: View > Inspector (InspectorLink).
     void BuildInspectorMenu();
-    frmInspector *Inspector();
     void InspectorRestore();
-    void InspectorSaveState();
     void SetNotationChecks(QAction *chosen);
     bool FilterNumberBoxKey(class QKeyEvent *event);
     bool FilterHexBoxKey(class QKeyEvent *event);
@@ -231,8 +225,6 @@ class frmMain : public QMainWindow
     QMenu *mnuViewPalette = nullptr;
     QAction *mnuViewPalette48Colors = nullptr;
     QAction *mnuViewPalette125Colors = nullptr;
-    QMenu *mnuViewRecentColors = nullptr;
-    QAction *mnuViewRecentColorsClear = nullptr;
     QAction *mnuViewComplementaryColors = nullptr;
     QAction *mnuViewDisplayProperties = nullptr;
     QMenu *mnuOptions = nullptr;
@@ -250,10 +242,9 @@ class frmMain : public QMainWindow
     // Colour literals and the inspector.
     QMenu *mnuEditCopyAs = nullptr;
     QAction *mnuEditPasteColor = nullptr;
-    QAction *mnuViewInspector = nullptr;
     std::vector<std::pair<QAction *, const ColorFormat *>> copyAsItems_;
     std::vector<std::pair<QAction *, QString>> copyAsUserItems_;
-    QPointer<frmInspector> inspector_;
+    InspectorLink *inspector_ = nullptr;
 
     bool RefreshEnabled = false;
 
@@ -262,7 +253,7 @@ class frmMain : public QMainWindow
     std::array<NumberBox *, 3> txtRGB_{};
     bool firstPaintDone_ = false;
     CopyTexts copyTexts_;
-    std::optional<RecentColorStore> recent_;
+    RecentColorsMenu *recent_ = nullptr;
     // The ramp position DoColorHex runs its last refresh for; -1 otherwise.
     qint16 rampSent_ = -1;
 };

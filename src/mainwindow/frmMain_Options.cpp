@@ -1,5 +1,6 @@
 // Load, resize and unload: the options are applied when the window opens and
 // saved when it closes.
+#include "mainwindow/InspectorLink.h"
 #include "mainwindow/WindowPosition.h"
 #include "mainwindow/frmMain.h"
 
@@ -103,7 +104,7 @@ void frmMain::Form_Unload()
             WidgetPosition position(this);
             IniFormPositionSave(position, IniFilePath, QStringLiteral("Settings"), QStringLiteral("WinMain"));
         }
-        InspectorSaveState();
+        inspector_->saveState();
     }
     if (ExitHandler())
         ExitHandler()();
