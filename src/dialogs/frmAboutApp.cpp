@@ -46,6 +46,7 @@ frmAboutApp::frmAboutApp(QWidget *owner) : FixedToolDialog(owner)
 
     imgAppIcon = AddControl<QLabel>(this, QStringLiteral("imgAppIcon"), 240, 240, 1095, 1095);
     imgAppIcon->setScaledContents(true);
+    imgAppIcon->setAccessibleName(QStringLiteral("Tintora icon"));
 
     lblTitle = AddLabel(this, "lblTitle", QStringLiteral("title"), 1560, 240, 4335, 495);
     lblTitle->setFont(ClassicFont(18, true));

@@ -1,5 +1,7 @@
 #include "inspector/ContrastSample.h"
 
+#include "widgets/AccessibleText.h"
+
 #include "widgets/PictureBox.h"
 
 #include <QEvent>
@@ -19,6 +21,8 @@ constexpr int kLineGap = 2;
 
 ContrastSample::ContrastSample(QWidget *parent) : QWidget(parent)
 {
+    static const bool role = (SetAccessibleRole("tintora::ContrastSample", QAccessible::Graphic), true);
+    Q_UNUSED(role);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -305,6 +305,7 @@ void frmInspector::RefreshNow()
         picSet[i]->setBackColor(ToQColor(n.entry.color));
         lblSet[i]->setText(NearestColorText(n));
     }
+    DescribeControls();
 }
 
 QString frmInspector::reportText()

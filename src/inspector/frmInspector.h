@@ -92,6 +92,9 @@ class frmInspector : public QDialog
     bool current_ = false; // the controls show text_ on background_
     Inspection inspection_;
 
+    // Accessible names after the captions, with what the controls show.
+    void DescribeControls();
+
     QScrollArea *scrContents = nullptr;
     ContrastSample *picSample = nullptr;
     QLabel *lblRatio = nullptr;

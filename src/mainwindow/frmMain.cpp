@@ -176,6 +176,7 @@ void frmMain::BuildControls()
     connect(lblSelectedColorRGB, &ClickLabel::clicked, this, &frmMain::lblSelectedColorRGB_Click);
     connect(lblNearestSolidColorHex, &ClickLabel::clicked, this, &frmMain::lblNearestSolidColorHex_Click);
     connect(lblNearestSolidColorRGB, &ClickLabel::clicked, this, &frmMain::lblNearestSolidColorRGB_Click);
+    NameControls();
 }
 
 MainSurface::MainSurface(QWidget *owner, PaintHandler paint)

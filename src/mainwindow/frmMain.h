@@ -163,6 +163,9 @@ class frmMain : public QMainWindow
   private:
     void DoColorHex();
     void BuildControls();
+    // Accessible names and descriptions; the swatches' follow the colour.
+    void NameControls();
+    void DescribeColors();
     void BuildMenu();
     void BuildPickMenu();
     void BuildRecentMenu();

@@ -67,6 +67,7 @@ void frmMain::DoColorRGB()
         lblNearestSolidColorHex->setCaption(HexLabelCaption(nearest, CurrentNotation()));
         copyTexts_.nearestSolidColorHex = HexCopyText(lblNearestSolidColorHex->caption());
         copyTexts_.nearestSolidColorRGB = RgbCopyText(lblNearestSolidColorRGB->caption());
+        DescribeColors();
         RefreshEnabled = true;
         emit colorChanged(selected);
     });

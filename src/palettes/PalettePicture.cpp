@@ -2,6 +2,7 @@
 
 #include "palettes/PaletteCursor.h"
 #include "palettes/PaletteImage.h"
+#include "widgets/AccessibleText.h"
 #include "widgets/PictureBox.h"
 
 #include <QFocusEvent>
@@ -34,6 +35,28 @@ PalettePicture::PalettePicture(const PaletteDescription &description, QWidget *p
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    static const bool role = (SetAccessibleRole("tintora::PalettePicture", QAccessible::Table), true);
+    Q_UNUSED(role);
+    SetAccessibleName(this, description.caption);
+    describe();
+}
+
+// For a screen reader: the cell under the cursor while it shows, else the
+// marked one, with its colour.
+void PalettePicture::describe()
+{
+    const std::optional<PaletteCell> cell = m_cursorShown ? std::optional(m_cursor) : m_mark;
+    if (!cell) {
+        SetAccessibleDescription(this,
+                                 QStringLiteral("No color marked; the arrow keys move over the colors"));
+        return;
+    }
+    const PaletteColor c = m_description.table->at(cell->column, cell->row);
+    SetAccessibleDescription(this, QStringLiteral("Column %1, row %2: %3%4")
+                                       .arg(cell->column)
+                                       .arg(cell->row)
+                                       .arg(QColor(c.red, c.green, c.blue).name(QColor::HexRgb).toUpper(),
+                                            m_mark == cell ? QStringLiteral(", marked") : QString()));
 }
 
 void PalettePicture::setMark(PaletteCell cell, PaletteColor color)
@@ -41,12 +64,14 @@ void PalettePicture::setMark(PaletteCell cell, PaletteColor color)
     m_mark = cell;
     m_markColor = color;
     m_cursor = cell;
+    describe();
     update();
 }
 
 void PalettePicture::clearMark()
 {
     m_mark.reset();
+    describe();
     update();
 }
 
@@ -122,6 +147,7 @@ void PalettePicture::showCursor(PaletteCell cell)
 {
     m_cursor = cell;
     m_cursorShown = true;
+    describe();
     update();
 }
 
@@ -206,6 +232,7 @@ void PalettePicture::mousePressEvent(QMouseEvent *event)
 {
     if (m_cursorShown) {
         m_cursorShown = false;
+        describe();
         update();
     }
     const QPointF p = toUser(event);

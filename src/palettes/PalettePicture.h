@@ -58,6 +58,7 @@ class PalettePicture : public QWidget
     QPointF toUser(const QMouseEvent *event) const;
     QRect cellRect(PaletteCell cell) const;
     void showCursor(PaletteCell cell);
+    void describe();
 
     const PaletteDescription &m_description;
     QImage m_image; // drawn for the current drawing area

@@ -1,5 +1,7 @@
 #include "widgets/PictureBox.h"
 
+#include "widgets/AccessibleText.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,6 +31,8 @@ void DrawSunkenBorder(QPainter &painter, const QRect &r)
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
+    static const bool role = (SetAccessibleRole("tintora::PictureBox", QAccessible::Graphic), true);
+    Q_UNUSED(role);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
