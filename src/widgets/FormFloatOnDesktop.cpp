@@ -3,6 +3,7 @@
 
 #include "errors/Failure.h"
 #include "errors/Guard.h"
+#include "widgets/DesktopShortfallNote.h"
 #include "windowing/WindowManager.h"
 
 namespace tintora
@@ -14,6 +15,9 @@ void FormFloatOnDesktop(QWidget *window, bool on)
         if (!window)
             throw Failure::invalidCall();
         SetWindowTopmost(window, on);
+        // The item and its setting stay; the user learns why nothing changes.
+        if (on && !CurrentDesktopAbilities().keepsOnTop)
+            NoteDesktopShortfall(window, DesktopShortfall::KeepOnTop);
     });
 }
 

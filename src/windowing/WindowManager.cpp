@@ -2,6 +2,7 @@
 
 #include "windowing/WindowManager_xcb.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QPair>
 #include <QWidget>
@@ -60,14 +61,35 @@ void CollectAhead()
         Estimates().insert(ahead.kind, xcb::FrameExtentsAnswer(std::move(ahead.question)));
 }
 
+// The atoms of _NET_SUPPORTED that matter here.
+const QByteArray kAbove = QByteArrayLiteral("_NET_WM_STATE_ABOVE");
+const QByteArray kExtents = QByteArrayLiteral("_NET_FRAME_EXTENTS");
+
 bool EstimateWanted(QWidget *window)
 {
-    if (!window || window->frameGeometry() != window->geometry() || !xcb::Connected())
+    if (!window || window->frameGeometry() != window->geometry() || !xcb::Connected() ||
+        !CurrentDesktopAbilities().tellsFrames)
         return false;
     return !Estimates().contains(KindOf(window));
 }
 
 } // namespace
+
+DesktopAbilities DesktopAbilitiesOf(const QString &platformName, const QList<QByteArray> &announced)
+{
+    if (platformName == QLatin1String("xcb"))
+        return {announced.contains(kAbove), announced.contains(kExtents)};
+    if (platformName.startsWith(QLatin1String("wayland")))
+        return {false, false};
+    return {};
+}
+
+const DesktopAbilities &CurrentDesktopAbilities()
+{
+    static const DesktopAbilities abilities =
+        DesktopAbilitiesOf(QGuiApplication::platformName(), xcb::AnnouncedOf({kAbove, kExtents}));
+    return abilities;
+}
 
 void AskFrameMarginsAhead(QWidget *window)
 {
@@ -89,7 +111,7 @@ QMargins FrameMargins(QWidget *window)
     if (frame != client)
         return QMargins(client.left() - frame.left(), client.top() - frame.top(),
                         frame.right() - client.right(), frame.bottom() - client.bottom());
-    if (!xcb::Connected())
+    if (!xcb::Connected() || !CurrentDesktopAbilities().tellsFrames)
         return {};
     const WindowKind kind = KindOf(window);
     if (Ahead().question && Ahead().kind == kind)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QMargins>
 #include <QPoint>
 
@@ -7,6 +9,23 @@ class QWidget;
 
 namespace tintora
 {
+
+// What the desktop does for a window's stacking and frame, as far as the
+// window manager says so.
+struct DesktopAbilities {
+    bool keepsOnTop = true;  // a window asked to stay above the others does
+    bool tellsFrames = true; // it says how wide a window's frame is
+};
+
+// Under xcb from the atoms the window manager announces in _NET_SUPPORTED
+// (_NET_WM_STATE_ABOVE, _NET_FRAME_EXTENTS); none announced means no
+// window manager that could. Native Wayland lets no client stay on top or
+// learn its frame. Elsewhere (offscreen) there is no desktop to fall short.
+DesktopAbilities DesktopAbilitiesOf(const QString &platformName, const QList<QByteArray> &announced);
+
+// This desktop's, read once: window managers announce what they support
+// when they start.
+const DesktopAbilities &CurrentDesktopAbilities();
 
 // Puts a top-level window into the window manager's band above normal
 // windows, or takes it out, without hiding, moving or re-creating it.
@@ -16,7 +35,8 @@ bool IsWindowTopmost(const QWidget *window);
 // The window manager's frame around a top-level window. Before the window is
 // mapped the frame is not known yet; the window manager is then asked for its
 // estimate (_NET_REQUEST_FRAME_EXTENTS), waiting at most a few tens of
-// milliseconds. No margins where nothing can be learnt.
+// milliseconds. No margins where nothing can be learnt, at once where the
+// window manager does not announce frame extents.
 QMargins FrameMargins(QWidget *window);
 
 // Puts the question FrameMargins would ask for windows of this window's kind

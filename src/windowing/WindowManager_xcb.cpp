@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -51,6 +52,40 @@ xcb_atom_t AtomReply(xcb_connection_t *c, xcb_intern_atom_cookie_t cookie)
 bool Connected()
 {
     return X11Connection() != nullptr;
+}
+
+QList<QByteArray> AnnouncedOf(const QList<QByteArray> &names)
+{
+    xcb_connection_t *c = X11Connection();
+    if (!c)
+        return {};
+    // Every atom in one round trip, the property in a second.
+    QList<xcb_intern_atom_cookie_t> cookies;
+    for (const QByteArray &name : names)
+        cookies.append(xcb_intern_atom(c, 1, uint16_t(name.size()), name.constData()));
+    const xcb_atom_t supported = InternAtom(c, "_NET_SUPPORTED");
+    QList<xcb_atom_t> atoms;
+    for (const xcb_intern_atom_cookie_t cookie : cookies)
+        atoms.append(AtomReply(c, cookie));
+    if (supported == XCB_ATOM_NONE)
+        return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    // Window managers announce a few dozen atoms; 4096 leaves room for any.
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
+    if (!reply)
+        return {};
+    QList<QByteArray> announced;
+    if (reply->format == 32) {
+        const auto *values = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (atoms[i] != XCB_ATOM_NONE && std::find(values, values + count, atoms[i]) != values + count)
+                announced.append(names[i]);
+        }
+    }
+    free(reply);
+    return announced;
 }
 
 class FrameExtentsQuestion

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QMargins>
 #include <QtGlobal>
 #include <memory>
@@ -12,6 +14,10 @@ namespace tintora::xcb
 
 // Whether the program talks to an X server at all.
 bool Connected();
+
+// The atoms the window manager lists in _NET_SUPPORTED on the root window,
+// by name, of those asked for; none where no window manager announces any.
+QList<QByteArray> AnnouncedOf(const QList<QByteArray> &names);
 
 // A question about a window's frame put to the window manager and not yet
 // answered: what FrameExtentsAsk starts and FrameExtentsAnswer collects.

@@ -17,3 +17,6 @@ tintora_add_test(NAME tst_portalinstallhint LABEL unit SOURCES ${CMAKE_CURRENT_L
 # The name of the window the portal's dialog goes over.
 tintora_add_test(NAME tst_portalparentwindow LABEL unit
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_portalparentwindow.cpp LIBS tintora_windowing)
+# What the desktop's window manager can do for a window.
+tintora_add_test(NAME tst_desktopabilities LABEL unit
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_desktopabilities.cpp LIBS tintora_windowing)

@@ -1,0 +1,45 @@
+#include "windowing/WindowManager.h"
+
+#include <QTest>
+
+using namespace tintora;
+
+class tst_DesktopAbilities : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void abilities_data();
+    void abilities();
+};
+
+void tst_DesktopAbilities::abilities_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QList<QByteArray>>("announced");
+    QTest::addColumn<bool>("keepsOnTop");
+    QTest::addColumn<bool>("tellsFrames");
+    const QList<QByteArray> both{"_NET_WM_STATE_ABOVE", "_NET_FRAME_EXTENTS"};
+    QTest::newRow("openbox") << "xcb" << both << true << true;
+    QTest::newRow("on top only") << "xcb" << QList<QByteArray>{"_NET_WM_STATE_ABOVE"} << true << false;
+    QTest::newRow("frames only") << "xcb" << QList<QByteArray>{"_NET_FRAME_EXTENTS"} << false << true;
+    QTest::newRow("sway's X window manager") << "xcb" << QList<QByteArray>{} << false << false;
+    QTest::newRow("a near name is no announcement")
+        << "xcb" << QList<QByteArray>{"_NET_WM_STATE_BELOW", "_NET_REQUEST_FRAME_EXTENTS"} << false << false;
+    QTest::newRow("native Wayland") << "wayland" << both << false << false;
+    QTest::newRow("Wayland with options") << "wayland-egl" << both << false << false;
+    QTest::newRow("offscreen") << "offscreen" << QList<QByteArray>{} << true << true;
+}
+
+void tst_DesktopAbilities::abilities()
+{
+    QFETCH(QString, platform);
+    QFETCH(QList<QByteArray>, announced);
+    QFETCH(bool, keepsOnTop);
+    QFETCH(bool, tellsFrames);
+    const DesktopAbilities abilities = DesktopAbilitiesOf(platform, announced);
+    QCOMPARE(abilities.keepsOnTop, keepsOnTop);
+    QCOMPARE(abilities.tellsFrames, tellsFrames);
+}
+
+QTEST_APPLESS_MAIN(tst_DesktopAbilities)
+#include "tst_desktopabilities.moc"
