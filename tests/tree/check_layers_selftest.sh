@@ -30,13 +30,18 @@ clean_tree()
     done
 }
 
-# expect <pass|fail> <what> <file> <line to add>: adds the line to the file
-# of a clean tree and runs the check on it.
+# expect <pass|fail> <what> <file> <line to add> [<file> <line>]...: adds
+# each line to its file of a clean tree and runs the check on it; a failure
+# must name the first file.
 expect()
 {
-    local want=$1 what=$2 file=$3 line=$4 root=$work/tree out status
+    local want=$1 what=$2 file=$3 root=$work/tree out status
     clean_tree "$root"
-    printf '%s\n' "$line" >>"$root/$file"
+    shift 2
+    while (($# >= 2)); do
+        printf '%s\n' "$2" >>"$root/$1"
+        shift 2
+    done
     out=$("$check" "$root" 2>&1)
     status=$?
     if [[ $want == fail ]]; then
@@ -75,6 +80,11 @@ expect pass "a longer name" src/settings/Thing.cpp 'void f() { reopen(); IniPriv
 expect pass "a comment" src/settings/Thing.cpp '// ::open() would block on a FIFO'
 expect pass "file calls in os" src/os/Thing.cpp 'int f() { return ::open("x", 0); }'
 
+expect fail "std::fopen in color" src/color/Thing.cpp 'void f() { std::fopen("x", "r"); }'
+expect fail "std::remove in color" src/color/Thing.cpp 'void f() { std::remove("x"); }'
+expect fail "::remove in color" src/color/Thing.cpp 'void f() { ::remove("x"); }'
+expect pass "std::fwrite to a stream given" src/color/Thing.cpp 'void f(FILE *s) { std::fwrite("x", 1, 1, s); }'
+
 # 3. X11 and xcb only in src/windowing/.
 expect fail "xcb in clipboard" src/clipboard/Thing.cpp '#include <xcb/xcb.h>'
 expect fail "Xlib in app" src/app/Thing.cpp '#include <X11/Xlib.h>'
@@ -83,6 +93,30 @@ expect fail "Qt's X11 interface in mainwindow" src/mainwindow/Thing.cpp \
 expect fail "xcb linked by clipboard" src/clipboard/CMakeLists.txt 'target_link_libraries(tintora_clipboard PRIVATE PkgConfig::XCB)'
 expect pass "xcb in windowing" src/windowing/Thing.cpp '#include <xcb/xcb.h>'
 expect pass "xcb linked by windowing" src/windowing/CMakeLists.txt 'target_link_libraries(tintora_windowing PRIVATE PkgConfig::XCB)'
+
+# 4. A folder includes only from the folders its CMakeLists.txt links.
+expect fail "settings included by color, unlinked" src/color/Thing.cpp \
+    '#include "settings/Options.h"' src/color/Thing.cpp 'int g() { return OptHexNotationGet().size(); }'
+expect fail "errors included by settings through a link it lacks" src/settings/Thing.cpp \
+    '#  include "errors/Guard.h"'
+expect pass "errors included by settings, linked" src/settings/Thing.cpp '#include "errors/Guard.h"' \
+    src/settings/CMakeLists.txt 'target_link_libraries(tintora_settings PUBLIC tintora_errors)'
+expect pass "a header of its own folder" src/settings/Thing.cpp '#include "settings/Other.h"'
+expect pass "a header that names no src/ folder" src/settings/Thing.cpp '#include "VersionConfig.h"'
+expect fail "a link to a library nobody makes" src/settings/CMakeLists.txt \
+    'target_link_libraries(tintora_settings PUBLIC tintora_nowhere)'
+
+# 5. Links run one way.
+expect fail "color and settings linking each other" src/color/CMakeLists.txt \
+    'target_link_libraries(tintora_color PUBLIC tintora_settings)' \
+    src/settings/CMakeLists.txt 'target_link_libraries(tintora_settings PUBLIC tintora_color)'
+expect fail "a circle through three folders" src/color/CMakeLists.txt \
+    'target_link_libraries(tintora_color PUBLIC tintora_os)' \
+    src/os/CMakeLists.txt 'target_link_libraries(tintora_os PUBLIC tintora_errors)' \
+    src/errors/CMakeLists.txt 'target_link_libraries(tintora_errors PUBLIC tintora_color)'
+expect pass "links downwards" src/settings/CMakeLists.txt \
+    'target_link_libraries(tintora_settings PUBLIC tintora_os tintora_errors)' \
+    src/os/CMakeLists.txt 'target_link_libraries(tintora_os PUBLIC tintora_errors)'
 
 if ((failures)); then
     echo "check_layers_selftest: $failures failure(s)" >&2
