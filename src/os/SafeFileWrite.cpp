@@ -4,6 +4,7 @@
 #include "os/NativePath.h"
 
 #include <QRandomGenerator>
+#include <QtGlobal>
 
 #include <cerrno>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tintora
 {
@@ -155,24 +157,46 @@ bool WriteInPlace(const QByteArray &path, const QByteArray &bytes, const Regular
     const int fd = ::open(path.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
+    auto fail = [fd](int error) {
+        ::close(fd);
+        errno = error;
+        return false;
+    };
     struct stat st = {};
     // Only the file that was read, in case another took its name meanwhile.
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == existing.facts.device &&
-              st.st_ino == existing.facts.inode;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != existing.facts.device ||
+        st.st_ino != existing.facts.inode)
+        return fail(EBUSY);
+    // The whole new length is reserved before a byte changes: a full disk
+    // otherwise cuts the file at the last block it had. When there is no
+    // room, the file stays exactly as it was.
+    if (bytes.size() > st.st_size) {
+        const int error = ::posix_fallocate(fd, 0, off_t(bytes.size()));
+        if (error != 0) {
+            ::ftruncate(fd, st.st_size);
+            return fail(error);
+        }
+    }
     // What is unchanged at the start is not written again: less to tear.
     qsizetype same = 0;
     const qsizetype common = std::min(bytes.size(), existing.bytes.size());
     while (same < common && bytes[same] == existing.bytes[same])
         ++same;
-    ok = ok && WriteAt(fd, bytes.constData() + same, bytes.size() - same, off_t(same));
-    ok = ok && (st.st_size == off_t(bytes.size()) || ::ftruncate(fd, off_t(bytes.size())) == 0);
-    ok = ok && ::fsync(fd) == 0;
+    bool ok = WriteAt(fd, bytes.constData() + same, bytes.size() - same, off_t(same));
+    ok = ok && (bytes.size() == existing.bytes.size() || ::ftruncate(fd, off_t(bytes.size())) == 0);
+    if (!ok) {
+        // The old bytes go back into the room they had.
+        const int error = errno;
+        WriteAt(fd, existing.bytes.constData() + same, existing.bytes.size() - same, off_t(same));
+        ::ftruncate(fd, off_t(existing.bytes.size()));
+        ::fsync(fd);
+        return fail(error);
+    }
+    ok = ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
 }
 
-} // namespace
-
-bool WriteFileSafely(const QByteArray &path, const QByteArray &bytes, const RegularFileContent &existing)
+bool WriteFile(const QByteArray &path, const QByteArray &bytes, const RegularFileContent &existing)
 {
     if (path.isEmpty() || path.contains('\0'))
         return false;
@@ -192,6 +216,23 @@ bool WriteFileSafely(const QByteArray &path, const QByteArray &bytes, const Regu
         }
     }
     return WriteInPlace(path, bytes, existing);
+}
+
+} // namespace
+
+bool WriteFileSafely(const QByteArray &path, const QByteArray &bytes, const RegularFileContent &existing)
+{
+    if (WriteFile(path, bytes, existing))
+        return true;
+    const int error = errno;
+    // Once: every later save finds the same full disk.
+    static bool told = false;
+    if ((error == ENOSPC || error == EDQUOT) && !std::exchange(told, true)) {
+        qWarning("tintora: no room left on the disk for %s; it is kept as it was, and changes are not saved",
+                 path.constData());
+    }
+    errno = error;
+    return false;
 }
 
 void RemoveStaleTemporaries(const QByteArray &path)

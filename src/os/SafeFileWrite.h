@@ -19,8 +19,8 @@ namespace tintora
 // hard link, which a replacement would split. A file whose mode bits allow
 // no writing is never written, whoever runs the program.
 //
-// Temporary names are short whatever the file is called. Returns false when
-// nothing was written.
+// Temporary names are short whatever the file is called. Returns false, with
+// errno saying why, when nothing was written.
 bool WriteFileSafely(const QByteArray &path, const QByteArray &bytes, const RegularFileContent &existing);
 
 // Removes the temporaries that writers of the file at `path` were killed

@@ -6,3 +6,6 @@ tintora_add_test(NAME tst_ownenvironment LABEL unit SOURCES ${CMAKE_CURRENT_LIST
 tintora_add_test(NAME tst_trustedmodule LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_trustedmodule.cpp LIBS tintora_os)
 target_compile_definitions(tst_trustedmodule PRIVATE TINTORA_TEST_MODULE="$<TARGET_FILE:tintora_portal>")
 add_dependencies(tst_trustedmodule tintora_portal)
+# In a mount namespace of its own, where it may mount a small disk.
+tintora_add_test(NAME tst_fulldisk LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_fulldisk.cpp LIBS tintora_os)
+set_property(TEST tst_fulldisk PROPERTY COMMAND unshare --mount --map-root-user $<TARGET_FILE:tst_fulldisk>)
