@@ -63,7 +63,18 @@ bool WriteAt(int fd, const char *data, qsizetype size, off_t offset)
     return true;
 }
 
-// mkdir -p; new folders get the umask's permissions.
+// What root makes in another user's folder becomes that user's, so that
+// the user's own runs can change it later. Nobody else can give a file
+// away; for them this does nothing.
+void GiveToFolderOwner(int fd, const QByteArray &folder)
+{
+    struct stat holder = {};
+    if (::geteuid() == 0 && ::stat(folder.constData(), &holder) == 0 && holder.st_uid != 0)
+        (void)::fchown(fd, holder.st_uid, holder.st_gid);
+}
+
+// mkdir -p; new folders get the umask's permissions and their parent's owner
+// (GiveToFolderOwner).
 bool MakeFolders(const QByteArray &folder)
 {
     struct stat st = {};
@@ -74,7 +85,15 @@ bool MakeFolders(const QByteArray &folder)
     const QByteArray parent = FolderOfPath(folder);
     if (parent != folder && !MakeFolders(parent))
         return false;
-    return ::mkdir(folder.constData(), 0777) == 0 || errno == EEXIST;
+    if (::mkdir(folder.constData(), 0777) != 0)
+        return errno == EEXIST;
+    // Through a descriptor: the parent's owner could have put a link in its place.
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        GiveToFolderOwner(fd, parent);
+        ::close(fd);
+    }
+    return true;
 }
 
 // The rename is only durable once the folder's entry is on disk too.
@@ -125,6 +144,8 @@ Replacement Replace(const QByteArray &path, const QByteArray &folder, const QByt
         ::unlink(temporary.constData());
         return outcome;
     };
+    if (!exists)
+        GiveToFolderOwner(fd, folder);
     if (exists) {
         struct stat st = {};
         if (::fstat(fd, &st) != 0)

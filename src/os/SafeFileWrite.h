@@ -8,7 +8,8 @@ namespace tintora
 {
 
 // Makes `bytes` the whole content of the file at `path` (the file system's
-// own bytes), creating it and its folders when missing. `existing` is what
+// own bytes), creating it and its folders when missing; what root creates in
+// another user's folder is given to that user. `existing` is what
 // ReadRegularFile gave for the same path just before (Missing or Whole).
 //
 // Wherever it can, the file is replaced in one step (temporary file beside

@@ -77,6 +77,8 @@ class tst_IniWrite : public QObject
     void ownerAndGroupKept_data();
     void ownerAndGroupKept();
     void ownerThatCannotBeKept();
+    void newFileInAnotherUsersFolderIsTheirs_data();
+    void newFileInAnotherUsersFolderIsTheirs();
     void hardLinkKept();
     void readOnlyForRootToo_data();
     void readOnlyForRootToo();
@@ -436,6 +438,42 @@ void tst_IniWrite::ownerThatCannotBeKept()
     QCOMPARE(IdOf(file), before);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("TEST.INI")});
+}
+
+void tst_IniWrite::newFileInAnotherUsersFolderIsTheirs_data()
+{
+    QTest::addColumn<int>("folderOwner");
+    QTest::addColumn<QString>("below"); // folders the write makes
+    QTest::newRow("the user's folder") << 65534 << QString();
+    QTest::newRow("new folders in the user's folder") << 65534 << QStringLiteral("config/tintora");
+    QTest::newRow("root's own folder") << 0 << QString();
+}
+
+void tst_IniWrite::newFileInAnotherUsersFolderIsTheirs()
+{
+    QFETCH(int, folderOwner);
+    QFETCH(QString, below);
+    if (::geteuid() != 0)
+        QSKIP("only root can make a file for another user");
+    const QString folder = path(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(::chown(QFile::encodeName(folder).constData(), uid_t(folderOwner), gid_t(folderOwner)), 0);
+    const QString inner = below.isEmpty() ? folder : folder + QLatin1Char('/') + below;
+    const QString file = inner + QStringLiteral("/TEST.INI");
+    QVERIFY(IniPrivateWrite(file, QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("1")));
+    for (QString made = file; made != folder; made = QFileInfo(made).path()) {
+        struct stat st = {};
+        QCOMPARE(::stat(QFile::encodeName(made).constData(), &st), 0);
+        QCOMPARE(int(st.st_uid), folderOwner);
+        QCOMPARE(int(st.st_gid), folderOwner);
+    }
+    if (folderOwner == 0)
+        return;
+    // The user's own run can change it afterwards.
+    Unprivileged as{uid_t(folderOwner), gid_t(folderOwner)};
+    QVERIFY(as.ok());
+    QVERIFY(IniPrivateWrite(file, QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("2")));
+    QCOMPARE(FileBytes(file), QByteArray("[Options]\nKey=2\n"));
 }
 
 void tst_IniWrite::hardLinkKept()
