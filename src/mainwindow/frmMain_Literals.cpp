@@ -12,6 +12,7 @@
 #include "widgets/NoteTip.h"
 #include "widgets/PackedColor.h"
 #include "widgets/PictureBox.h"
+#include "widgets/SubmenuPlacement.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -25,6 +26,25 @@ namespace tintora
 
 namespace
 {
+
+// Between a Copy As item's caption and its value: an em space.
+constexpr QChar kCopyAsGap(0x2003);
+
+const QKeySequence kCopyHexShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+
+// The Copy As format that writes what the hex label of the notation shows.
+const char *NotationFormatName(HexNotation notation)
+{
+    switch (notation) {
+    case HexNotation::HTML:
+        return "html";
+    case HexNotation::VisualBasic:
+        return "vb";
+    case HexNotation::None:
+        break;
+    }
+    return "bare";
+}
 
 // A written colour shown in a menu caption: "&" stands for itself.
 QString MenuText(const QString &text)
@@ -96,6 +116,17 @@ void frmMain::BuildLiteralMenu()
     // opens: nothing of it costs the start or the refresh.
     connect(mnuEdit, &QMenu::aboutToShow, this, &frmMain::BuildCopyAsItems);
     connect(mnuEditCopyAs, &QMenu::aboutToShow, this, &frmMain::ShowCopyAsCaptions);
+    KeepSubmenuBesideParent(mnuEditCopyAs, mnuEdit);
+    // Ctrl+Shift+C copies the hex of the current notation, as Edit > Copy >
+    // Selected Color > Hex Value does. The window holds the shortcut, so it
+    // works before the Edit menu was ever opened; Copy As shows it beside
+    // the format that copies the same text.
+    QAction *copyHex = new QAction(this);
+    copyHex->setObjectName(QStringLiteral("actCopyHexValue"));
+    copyHex->setShortcut(kCopyHexShortcut);
+    copyHex->setShortcutContext(Qt::WindowShortcut);
+    addAction(copyHex);
+    connect(copyHex, &QAction::triggered, this, &frmMain::mnuEditCopySelectedColorHexValue_Click);
 }
 
 qint32 frmMain::SelectedColor() const
@@ -109,8 +140,10 @@ void frmMain::BuildCopyAsItems()
         for (const ColorFormat &format : ColorFormats()) {
             QAction *item = mnuEditCopyAs->addAction(QString::fromUtf8(format.caption));
             item->setObjectName(FormatObjectName(format.name));
-            connect(item, &QAction::triggered, this,
-                    [this, write = format.write] { CopyExactText(write(SelectedColor())); });
+            connect(item, &QAction::triggered, this, [this, write = format.write] {
+                CopyExactText(write(SelectedColor()));
+                AddRecentColor(SelectedColor());
+            });
             copyAsItems_.emplace_back(item, &format);
         }
     }
@@ -130,24 +163,34 @@ void frmMain::BuildCopyAsItems()
     for (const auto &[item, format] : copyAsItems_)
         taken.insert(AccessKeyOf(QString::fromUtf8(format->caption)));
     for (qsizetype i = 0; i < formats.size(); ++i) {
-        QAction *item = mnuEditCopyAs->addAction(UserFormatCaption(formats[i].name, taken));
+        const QString caption = UserFormatCaption(formats[i].name, taken);
+        QAction *item = mnuEditCopyAs->addAction(caption);
+        item->setData(caption); // the caption without the value ShowCopyAsCaptions adds
         item->setObjectName(QStringLiteral("mnuEditCopyAsUser") + QString::number(i + 1));
         const QString tmpl = formats[i].tmpl;
-        connect(item, &QAction::triggered, this,
-                [this, tmpl] { CopyExactText(ApplyColorTemplate(tmpl, SelectedColor())); });
+        connect(item, &QAction::triggered, this, [this, tmpl] {
+            CopyExactText(ApplyColorTemplate(tmpl, SelectedColor()));
+            AddRecentColor(SelectedColor());
+        });
         copyAsUserItems_.emplace_back(item, tmpl);
     }
 }
 
 void frmMain::ShowCopyAsCaptions()
 {
-    // The caption, then what the item copies, in the shortcut's column.
+    // The caption, then what the item copies beside it: not in the
+    // shortcut's column, which would make the menu as wide as the longest
+    // caption and the longest value side by side.
     const qint32 color = SelectedColor();
-    auto caption = [](const QString &text) { return text.left(text.indexOf(QLatin1Char('\t'))); };
-    for (const auto &[item, format] : copyAsItems_)
-        item->setText(QString::fromUtf8(format->caption) + u'\t' + MenuText(format->write(color)));
+    const QLatin1String notationFormat(NotationFormatName(CurrentNotation()));
+    for (const auto &[item, format] : copyAsItems_) {
+        QString text = QString::fromUtf8(format->caption) + kCopyAsGap + MenuText(format->write(color));
+        if (notationFormat == QLatin1String(format->name))
+            text += u'\t' + kCopyHexShortcut.toString(QKeySequence::NativeText);
+        item->setText(text);
+    }
     for (const auto &[item, tmpl] : copyAsUserItems_)
-        item->setText(caption(item->text()) + u'\t' + MenuText(ApplyColorTemplate(tmpl, color)));
+        item->setText(item->data().toString() + kCopyAsGap + MenuText(ApplyColorTemplate(tmpl, color)));
 }
 
 void frmMain::mnuEditPasteColor_Click()

@@ -58,6 +58,21 @@ QString Shown(const QString &caption)
     return out;
 }
 
+// A Copy As item's caption, the value beside it, and what its shortcut
+// column shows.
+QString CaptionOf(const QAction *item)
+{
+    return item->text().section(QChar(0x2003), 0, 0);
+}
+QString ValueOf(const QAction *item)
+{
+    return item->text().section(QChar(0x2003), 1).section(u'\t', 0, 0);
+}
+QString ShortcutColumnOf(const QAction *item)
+{
+    return item->text().section(u'\t', 1);
+}
+
 const ColorFormat &Format(const char *name)
 {
     const ColorFormat *f = FindColorFormat(name);
@@ -78,6 +93,9 @@ class tst_MainLiterals : public MainWindowTest
     void pasteColor();
     void pasteColorShortcutFromABox();
     void copyAsPlaceAndCaptions();
+    void copyAsFitsItsLongestItem();
+    void copyHexShortcut_data();
+    void copyHexShortcut();
     void copyAsCopiesEveryFormat();
     void copyAsUserFormats();
     void copyAsUserFormatsFollowTheFile();
@@ -301,18 +319,81 @@ void tst_MainLiterals::copyAsPlaceAndCaptions()
     QCOMPARE(items.size(), qsizetype(formats.size()));
     for (std::size_t i = 0; i < formats.size(); ++i) {
         const QString written = formats[i].write(0x8CE633);
-        QCOMPARE(items[qsizetype(i)]->text().section(u'\t', 0, 0), QString::fromUtf8(formats[i].caption));
+        QCOMPARE(CaptionOf(items[qsizetype(i)]), QString::fromUtf8(formats[i].caption));
         // What the item will copy, as the menu shows it: one "&" for one.
-        QCOMPARE(Shown(items[qsizetype(i)]->text().section(u'\t', 1)), written);
+        QCOMPARE(Shown(ValueOf(items[qsizetype(i)])), written);
     }
-    QCOMPARE(Item(w, "mnuEditCopyAsVb")->text(), QStringLiteral("&Visual Basic\t&&H8CE633"));
+    // The value beside the caption; the shortcut column holds only the
+    // shortcut of the notation's own hex.
+    ChooseNotation(w, QStringLiteral("VB"));
+    OpenEditMenu(w);
+    QCOMPARE(Item(w, "mnuEditCopyAsVb")->text(),
+             QStringLiteral("&Visual Basic\u2003&&H8CE633\tCtrl+Shift+C"));
     QCOMPARE(Item(w, "mnuEditCopyAsCssRgbLegacy")->text(),
-             QStringLiteral("CSS rgb() with &commas\trgb(51, 230, 140)"));
-    // Opened again on another colour, the captions follow.
+             QStringLiteral("CSS rgb() with &commas\u2003rgb(51, 230, 140)"));
+    for (QAction *item : items)
+        QCOMPARE(ShortcutColumnOf(item),
+                 item == Item(w, "mnuEditCopyAsVb") ? QStringLiteral("Ctrl+Shift+C") : "");
+    // Opened again on another colour and notation, the captions follow.
     SetColor(w, 255, 128, 0);
+    ChooseNotation(w, QStringLiteral("None"));
     OpenEditMenu(w);
     QCOMPARE(copyAs->actions().size(), items.size());
-    QCOMPARE(Item(w, "mnuEditCopyAsHtml")->text(), QStringLiteral("&HTML\t#FF8000"));
+    QCOMPARE(Item(w, "mnuEditCopyAsHtml")->text(), QStringLiteral("&HTML\u2003#FF8000"));
+    QCOMPARE(ShortcutColumnOf(Item(w, "mnuEditCopyAsVb")), QString());
+    QCOMPARE(ShortcutColumnOf(Item(w, "mnuEditCopyAsBare")), QStringLiteral("Ctrl+Shift+C"));
+}
+
+// As wide as the longest item: no column of values beside the captions.
+void tst_MainLiterals::copyAsFitsItsLongestItem()
+{
+    SetColor(w, 51, 230, 140);
+    OpenEditMenu(w);
+    QMenu *copyAs = Find<QMenu>(w, "mnuEditCopyAs");
+    const QFontMetrics metrics(copyAs->font());
+    int longest = 0;
+    for (QAction *item : copyAs->actions())
+        longest = std::max(longest,
+                           metrics.horizontalAdvance(Shown(CaptionOf(item) + QChar(0x2003) + ValueOf(item))));
+    const int shortcut = metrics.horizontalAdvance(QStringLiteral("Ctrl+Shift+C"));
+    const int width = copyAs->sizeHint().width();
+    QVERIFY2(width >= longest, qPrintable(QString::number(width)));
+    // Then only margins, the check column and the gap before the one
+    // shortcut: the longest caption and the longest value side by side
+    // would take more.
+    QVERIFY2(width <= longest + shortcut + 60,
+             qPrintable(QStringLiteral("%1 > %2 + %3 + 60").arg(width).arg(longest).arg(shortcut)));
+}
+
+// Ctrl+Shift+C copies the hex of the notation, with the focus anywhere in
+// the window, before the Edit menu ever opened.
+void tst_MainLiterals::copyHexShortcut_data()
+{
+    QTest::addColumn<QString>("notation");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("HTML") << "HTML"
+                          << "#33E68C";
+    QTest::newRow("Visual Basic") << "VB"
+                                  << "&H8CE633";
+    QTest::newRow("None") << "None"
+                          << "33E68C";
+}
+
+void tst_MainLiterals::copyHexShortcut()
+{
+    QFETCH(QString, notation);
+    QFETCH(QString, copied);
+    ChooseNotation(w, notation);
+    SetColor(w, 51, 230, 140);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    for (QWidget *focus :
+         {static_cast<QWidget *>(w->txtRGB(2)), static_cast<QWidget *>(Find<QLineEdit>(w, "txtHex"))}) {
+        focus->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(ClipText(), copied);
+    }
 }
 
 void tst_MainLiterals::copyAsCopiesEveryFormat()
@@ -322,7 +403,7 @@ void tst_MainLiterals::copyAsCopiesEveryFormat()
     for (QAction *item : Find<QMenu>(w, "mnuEditCopyAs")->actions()) {
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         item->trigger();
-        QCOMPARE(ClipText(), Shown(item->text().section(u'\t', 1)));
+        QCOMPARE(ClipText(), Shown(ValueOf(item)));
     }
     // The colour at the time of the click, whatever the menu showed.
     SetColor(w, 255, 128, 0);
@@ -352,9 +433,9 @@ void tst_MainLiterals::copyAsUserFormats()
     QVERIFY(items[builtIn]->isSeparator());
     QCOMPARE(items[builtIn]->objectName(), QStringLiteral("mnuEditCopyAsSep1"));
     QCOMPARE(Item(w, "mnuEditCopyAsUser1")->text(),
-             QStringLiteral("W&inForms\tColor.FromArgb(51, 230, 140)"));
-    QCOMPARE(Item(w, "mnuEditCopyAsUser2")->text(), QStringLiteral("&Tom && Jerry\t&&&&H8CE633"));
-    QCOMPARE(Item(w, "mnuEditCopyAsUser3")->text().section(u'\t', 0, 0), QStringLiteral("Sp&aced"));
+             QStringLiteral("W&inForms\u2003Color.FromArgb(51, 230, 140)"));
+    QCOMPARE(Item(w, "mnuEditCopyAsUser2")->text(), QStringLiteral("&Tom && Jerry\u2003&&&&H8CE633"));
+    QCOMPARE(CaptionOf(Item(w, "mnuEditCopyAsUser3")), QStringLiteral("Sp&aced"));
     QSet<QChar> keys;
     for (QAction *item : items) {
         if (item->isSeparator())
@@ -382,8 +463,7 @@ void tst_MainLiterals::copyAsUserFormatsFollowTheFile()
     fx->writeIni("[UserFormats]\r\nName1=Only\r\nTemplate1={b}\r\n");
     OpenEditMenu(w);
     QCOMPARE(copyAs->actions().size(), builtIn + 2);
-    QCOMPARE(Item(w, "mnuEditCopyAsUser1")->text().section(u'\t', 0, 0),
-             QStringLiteral("Onl&y")); // O, n and l are taken
+    QCOMPARE(CaptionOf(Item(w, "mnuEditCopyAsUser1")), QStringLiteral("Onl&y")); // O, n and l are taken
     QVERIFY(!w->findChild<QAction *>(QStringLiteral("mnuEditCopyAsUser2")));
     fx->writeIni("[Options]\r\nHexNotation=HTML\r\n");
     OpenEditMenu(w);

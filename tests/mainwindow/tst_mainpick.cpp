@@ -131,6 +131,7 @@ void tst_MainPick::shortcutsClashWithNothing()
     for (QAction *top : w->menuBar()->actions())
         if (top->menu())
             CollectActions(top->menu(), all);
+    all += w->actions(); // the window's own shortcuts
     QSet<QString> seen;
     for (QAction *a : all) {
         if (a->shortcut().isEmpty())
@@ -140,7 +141,7 @@ void tst_MainPick::shortcutsClashWithNothing()
         seen.insert(s);
     }
     QCOMPARE(seen, (QSet<QString>{QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+Shift+P"),
-                                  QStringLiteral("Ctrl+Shift+V")}));
+                                  QStringLiteral("Ctrl+Shift+V"), QStringLiteral("Ctrl+Shift+C")}));
     // Nor with what the text boxes do with keys of their own.
     for (const char *taken : {"Ctrl+A", "Ctrl+C", "Ctrl+V", "Ctrl+X", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+Insert",
                               "Shift+Insert", "Shift+Delete"})

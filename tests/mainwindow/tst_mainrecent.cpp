@@ -185,6 +185,12 @@ void tst_MainRecent::copyAdds_data()
                                                      << "mnuEditCopyNearestSolidHexValue" << kVermilionSolid;
     QTest::newRow("Nearest Solid Color > RGB Values") << ""
                                                       << "mnuEditCopyNearestSolidRGBColor" << kVermilionSolid;
+    QTest::newRow("Copy As > CSS rgb()") << ""
+                                         << "mnuEditCopyAsCssRgb" << kVermilion;
+    QTest::newRow("Copy As > Visual Basic") << ""
+                                            << "mnuEditCopyAsVb" << kVermilion;
+    QTest::newRow("Ctrl+Shift+C") << ""
+                                  << "actCopyHexValue" << kVermilion;
 }
 
 void tst_MainRecent::copyAdds()
@@ -198,7 +204,8 @@ void tst_MainRecent::copyAdds()
     Find<QAction>(w, QStringLiteral("mnuOptionsHexNotationHTML"))->trigger();
     w->AddRecentColor(0xFF0000);
     SetColor(w, 255, 100, 0);
-    QCOMPARE(stored(), QList<qint32>{0xFF0000}); // moving the bars added nothing
+    QCOMPARE(stored(), QList<qint32>{0xFF0000});                   // moving the bars added nothing
+    emit Find<QMenu>(w, QStringLiteral("mnuEdit"))->aboutToShow(); // makes Copy As
     auto copy = [&] {
         if (!control.isEmpty())
             Click(Find<QWidget>(w, control));

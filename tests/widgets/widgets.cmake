@@ -9,3 +9,5 @@ tintora_add_test(NAME tst_startimages LABEL widgets SOURCES ${CMAKE_CURRENT_LIST
   LIBS tintora_widgets)
 target_compile_definitions(tst_startimages PRIVATE TINTORA_ICON_DIR="${CMAKE_SOURCE_DIR}/resources/icons")
 tintora_add_test(NAME tst_accessibletext LABEL widgets SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_accessibletext.cpp LIBS tintora_widgets)
+tintora_add_test(NAME tst_submenuplacement LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_submenuplacement.cpp
+  LIBS tintora_widgets)
