@@ -27,9 +27,10 @@ void frmInspector::DescribeControls()
 {
     const auto caption = [this](const QString &name) { return findChild<QLabel *>(name); };
     NameAfterCaption(lblRatio, caption(QStringLiteral("lblRatioCaption")), lblRatio->text());
+    // The verdict's word without its mark, which a screen reader would spell.
     for (std::size_t i = 0; i < lblResult.size(); ++i)
         NameAfterCaption(lblResult[i], caption(QStringLiteral("lblLevel%1").arg(i + 1)),
-                         lblResult[i]->text());
+                         lblResult[i]->text().section(u' ', -1));
     NameAfterCaption(lblApca, caption(QStringLiteral("lblApcaCaption")), lblApca->text());
 
     const QLabel *textCaption = caption(QStringLiteral("lblTextCaption"));

@@ -7,6 +7,7 @@
 #include "contrast/ContrastReport.h"
 #include "formats/ParsedColorNote.h"
 #include "inspector/ContrastSample.h"
+#include "inspector/VerdictText.h"
 #include "settings/InspectorOptions.h"
 #include "widgets/FRMS.h"
 #include "widgets/Fonts.h"
@@ -148,6 +149,8 @@ void frmInspector::BuildControls()
     results->setColumnStretch(2, 1);
     outer->addLayout(results);
     outer->addWidget(MakeRule(this));
+    BuildVisionRows(outer);
+    outer->addWidget(MakeRule(this));
 
     auto *colors = new QGridLayout;
     colors->setHorizontalSpacing(6);
@@ -286,7 +289,7 @@ void frmInspector::RefreshNow()
     picSample->setColors(ToQColor(text_), ToQColor(background_));
     lblRatio->setText(ContrastRatioText(s.ratio));
     for (std::size_t i = 0; i < kContrastLevels.size(); ++i)
-        lblResult[i]->setText(s.Meets(kContrastLevels[i]) ? QStringLiteral("pass") : QStringLiteral("fail"));
+        lblResult[i]->setText(VerdictText(s.Meets(kContrastLevels[i])));
     lblApca->setText(ApcaContrastText(s.apcaLc));
 
     picText->setBackColor(ToQColor(text_));
@@ -305,6 +308,7 @@ void frmInspector::RefreshNow()
         picSet[i]->setBackColor(ToQColor(n.entry.color));
         lblSet[i]->setText(NearestColorText(n));
     }
+    RefreshVisions();
     DescribeControls();
 }
 

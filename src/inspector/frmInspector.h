@@ -9,7 +9,9 @@
 
 class QLabel;
 class QPushButton;
+class QDoubleSpinBox;
 class QScrollArea;
+class QVBoxLayout;
 
 namespace tintora
 {
@@ -94,8 +96,16 @@ class frmInspector : public QDialog
 
     // Accessible names after the captions, with what the controls show.
     void DescribeControls();
+    // The pair as seen with each colour-vision deficiency.
+    void BuildVisionRows(QVBoxLayout *outer);
+    void RefreshVisions();
 
     QScrollArea *scrContents = nullptr;
+    int severity_ = 10; // tenths
+    QDoubleSpinBox *spnSeverity = nullptr;
+    std::array<QLabel *, 4> lblVision{};
+    std::array<QLabel *, 4> lblVisionSample{};
+    std::array<QLabel *, 4> lblVisionRatio{};
     ContrastSample *picSample = nullptr;
     QLabel *lblRatio = nullptr;
     std::array<QLabel *, kContrastLevels.size()> lblResult{};

@@ -4,6 +4,9 @@
 #include "settings/INI.h"
 #include "settings/Options.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tintora
 {
 
@@ -54,6 +57,22 @@ bool OptInspectorOpenSet(bool open)
 {
     return IniPrivateWrite(IniFilePath, Section(), QStringLiteral("Open"),
                            open ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+int OptInspectorSeverityGet()
+{
+    bool ok = false;
+    const double value = Read(QStringLiteral("Severity")).trimmed().toDouble(&ok);
+    if (!ok || !(value >= 0.0 && value <= 1.0))
+        return 10;
+    return int(std::lround(value * 10));
+}
+
+bool OptInspectorSeveritySet(int tenths)
+{
+    const int t = std::clamp(tenths, 0, 10);
+    return IniPrivateWrite(IniFilePath, Section(), QStringLiteral("Severity"),
+                           QString::number(t / 10.0, 'f', 1));
 }
 
 } // namespace tintora

@@ -25,6 +25,11 @@ QString OptInspectorWindowGet();
 qint16 OptInspectorOpenGet();
 bool OptInspectorOpenSet(bool open);
 
+// "Severity": how strong the simulated colour-vision deficiencies are, 0 to
+// 1 in tenths, written "0.7"; returned in tenths. Default 1 (dichromacy).
+int OptInspectorSeverityGet();
+bool OptInspectorSeveritySet(int tenths);
+
 // The section and the window key, for the record's writer.
 inline constexpr char kInspectorSection[] = "Inspector";
 inline constexpr char kInspectorWindowKey[] = "Window";

@@ -127,6 +127,9 @@ push button|Swap|*
 push button|Paste|*
 push button|Use|Select the nearest passing color
 push button|Copy Report|*
+spin button|Severity|*
+label|Protanopia: #777777 on #FFFFFF
+label|Achromatopsia: 4.47:1, AA normal text fail
 LINES
 win_focus "$win"
 win_keys alt+v i

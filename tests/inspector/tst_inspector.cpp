@@ -15,6 +15,7 @@
 
 #include <QClipboard>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPushButton>
@@ -65,6 +66,12 @@ QString Text(const QWidget *inspector, const char *label)
     return Find<QLabel>(inspector, label)->text();
 }
 
+// A verdict as shown: a mark and the word, never the colour alone.
+QString Verdict(const QString &word)
+{
+    return word == QLatin1String("pass") ? QStringLiteral("\u2713 pass") : QStringLiteral("\u2717 fail");
+}
+
 } // namespace
 
 class tst_Inspector : public MainWindowTest
@@ -77,6 +84,8 @@ class tst_Inspector : public MainWindowTest
     void hiddenInspectorCatchesUpWhenShown();
     void keepsItsSizeAsTextsChange();
     void scrollsOnlyWhenCut();
+    void colorVisionRows_data();
+    void colorVisionRows();
     void backgroundFromSelectedAndSwap();
     void pasteBackground_data();
     void pasteBackground();
@@ -137,7 +146,7 @@ void tst_Inspector::knownPairs()
     inspector->setBackground(background);
     QTRY_COMPARE(Text(inspector, "lblRatio"), ratio);
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(Text(inspector, qPrintable(QStringLiteral("lblResult%1").arg(i + 1))), results[i]);
+        QCOMPARE(Text(inspector, qPrintable(QStringLiteral("lblResult%1").arg(i + 1))), Verdict(results[i]));
     QCOMPARE(Text(inspector, "lblLevel1"), QStringLiteral("AA normal text (4.5:1):"));
     QCOMPARE(Text(inspector, "lblLevel5"), QStringLiteral("Non-text (3:1):"));
     QCOMPARE(Text(inspector, "lblApca"), ApcaContrastText(ApcaContrast(text, background)));
@@ -251,6 +260,50 @@ void tst_Inspector::scrollsOnlyWhenCut()
     QVERIFY(inspector->height() <= full.height() + area->horizontalScrollBar()->sizeHint().height());
 }
 
+void tst_Inspector::colorVisionRows_data()
+{
+    QTest::addColumn<double>("severity"); // set in the window; 1 is the default
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("ratios");
+    // Red text on black, against culori's ratios for the simulated pairs.
+    QTest::newRow("full") << 1.0
+                          << QStringList{"Protanopia:", "Deuteranopia:", "Tritanopia:", "Achromatopsia:"}
+                          << QStringList{"3.28:1, \u2717 fail", "6.54:1, \u2713 pass", "5.25:1, \u2713 pass",
+                                         "5.24:1, \u2713 pass"};
+    QTest::newRow("half") << 0.5
+                          << QStringList{"Protanomaly:", "Deuteranomaly:", "Tritanomaly:", "Achromatomaly:"}
+                          << QStringList{"4.27:1, \u2717 fail", "5.91:1, \u2713 pass", "5.26:1, \u2713 pass",
+                                         "5.25:1, \u2713 pass"};
+}
+
+void tst_Inspector::colorVisionRows()
+{
+    QFETCH(double, severity);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, ratios);
+    test::SetColor(w, 255, 0, 0);
+    frmInspector *inspector = OpenInspector(w);
+    inspector->setBackground(0);
+    auto *spin = Find<QDoubleSpinBox>(inspector, "spnSeverity");
+    QCOMPARE(spin->value(), 1.0);
+    spin->setValue(severity);
+    inspector->RefreshNow();
+    QTRY_COMPARE(Text(inspector, "lblVisionRatio1"), ratios[0]);
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        QCOMPARE(Text(inspector, "lblVision" + n), names[i]);
+        QCOMPARE(Text(inspector, "lblVisionRatio" + n), ratios[i]);
+        const QPalette colors = Find<QLabel>(inspector, "lblVisionSample" + n)->palette();
+        QCOMPARE(colors.color(QPalette::Window), QColor(Qt::black));
+        // Full achromatopsia sees red as a grey.
+        if (i == 3 && severity == 1.0)
+            QVERIFY(colors.color(QPalette::WindowText).saturation() == 0);
+    }
+    // Kept for the next opening.
+    if (severity < 1.0)
+        QVERIFY(Lines(fx->readIni()).contains("Severity=0.5\n"));
+}
+
 void tst_Inspector::backgroundFromSelectedAndSwap()
 {
     test::SetColor(w, 0x11, 0x22, 0x33);
@@ -351,7 +404,7 @@ void tst_Inspector::useSelectsTheFix()
     QCOMPARE(takes.size(), 1);
     QCOMPARE(takes[0][0].value<qint32>(), fix);
     QCOMPARE(takes[0][1].value<frmMain::ColorSource>(), frmMain::ColorSource::Inspector);
-    QTRY_COMPARE(Text(inspector, "lblResult1"), QStringLiteral("pass"));
+    QTRY_COMPARE(Text(inspector, "lblResult1"), Verdict(QStringLiteral("pass")));
     QVERIFY(!use->isEnabled());
     QVERIFY(Text(inspector, "lblFix").endsWith(QLatin1String("passes as it is")));
 }

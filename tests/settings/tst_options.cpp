@@ -1,4 +1,5 @@
 #include "settings/INI.h"
+#include "settings/InspectorOptions.h"
 #include "settings/Options.h"
 #include "support/ReportRecorder.h"
 
@@ -45,6 +46,9 @@ class tst_Options : public QObject
     void hexNotation();
     void hexNotationCache();
     void resetClearsEveryFlag();
+    void inspectorSeverity_data();
+    void inspectorSeverity();
+    void inspectorSeverityWritten();
 
   private:
     void writeSettings(const QByteArray &bytes);
@@ -214,6 +218,43 @@ void tst_Options::resetClearsEveryFlag()
     QCOMPARE(OptHexNotationGet(), QStringLiteral("VB"));
     QCOMPARE(OptSaveSettingsGet(), qint16(0));
     QCOMPARE(OptSaveWindowPositionGet(), qint16(0));
+}
+
+void tst_Options::inspectorSeverity_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<int>("tenths");
+    QTest::newRow("no file") << QByteArray() << 10;
+    QTest::newRow("written form") << QByteArray("[Inspector]\r\nSeverity=0.7\r\n") << 7;
+    QTest::newRow("zero") << QByteArray("[Inspector]\r\nSeverity=0\r\n") << 0;
+    QTest::newRow("to the nearest tenth") << QByteArray("[Inspector]\r\nSeverity=0.46\r\n") << 5;
+    QTest::newRow("above one reads as the default") << QByteArray("[Inspector]\r\nSeverity=1.5\r\n") << 10;
+    QTest::newRow("negative reads as the default") << QByteArray("[Inspector]\r\nSeverity=-0.2\r\n") << 10;
+    QTest::newRow("a word reads as the default") << QByteArray("[Inspector]\r\nSeverity=strong\r\n") << 10;
+    QTest::newRow("a comma reads as the default") << QByteArray("[Inspector]\r\nSeverity=0,5\r\n") << 10;
+    QTest::newRow("another section's key") << QByteArray("[Options]\r\nSeverity=0.2\r\n") << 10;
+}
+
+void tst_Options::inspectorSeverity()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(int, tenths);
+    if (!ini.isEmpty())
+        writeSettings(ini);
+    QCOMPARE(OptInspectorSeverityGet(), tenths);
+    QVERIFY(reports_.isEmpty());
+}
+
+void tst_Options::inspectorSeverityWritten()
+{
+    writeSettings("[Inspector]\r\nBackground=#112233\r\n");
+    QVERIFY(OptInspectorSeveritySet(3));
+    QCOMPARE(OptInspectorSeverityGet(), 3);
+    QVERIFY(settings().contains("Severity=0.3"));
+    QVERIFY(settings().contains("Background=#112233"));
+    QVERIFY(OptInspectorSeveritySet(10));
+    QVERIFY(settings().contains("Severity=1.0"));
+    QCOMPARE(OptInspectorSeverityGet(), 10);
 }
 
 QTEST_GUILESS_MAIN(tst_Options)
