@@ -8,6 +8,7 @@
 #include "widgets/PictureBox.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 
 namespace tintora
@@ -37,7 +38,7 @@ void frmInspector::DescribeControls()
     NameAfterCaption(lblTextColor, textCaption, lblTextColor->text());
     NameAfterCaption(picText, textCaption, HexName(picText->backColor()));
     const QLabel *backgroundCaption = caption(QStringLiteral("lblBackgroundCaption"));
-    NameAfterCaption(lblBackgroundColor, backgroundCaption, lblBackgroundColor->text());
+    NameAfterCaption(txtBackground, backgroundCaption, QString());
     NameAfterCaption(picBackground, backgroundCaption, HexName(picBackground->backColor()));
     NameAfterCaption(lblFix, lblFixCaption, lblFix->text());
     NameAfterCaption(picFix, lblFixCaption, HexName(picFix->backColor()));
@@ -49,7 +50,7 @@ void frmInspector::DescribeControls()
 
     SetAccessibleName(picSample, QStringLiteral("Sample"));
     SetAccessibleDescription(picSample, QStringLiteral("Normal and large text in %1 on %2")
-                                            .arg(lblTextColor->text(), lblBackgroundColor->text()));
+                                            .arg(lblTextColor->text(), HexName(picBackground->backColor())));
     SetAccessibleName(scrContents, QStringLiteral("Findings"));
 }
 

@@ -6,6 +6,7 @@
 #include "contrast/Apca.h"
 #include "contrast/ContrastReport.h"
 #include "formats/ParsedColorNote.h"
+#include "formats/PastedColor.h"
 #include "inspector/ContrastSample.h"
 #include "inspector/VerdictText.h"
 #include "settings/InspectorOptions.h"
@@ -23,6 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
@@ -166,8 +168,13 @@ void frmInspector::BuildControls()
                       row, 0);
     picBackground = MakeSwatch(this, QStringLiteral("picBackground"));
     colors->addWidget(picBackground, row, 1);
-    lblBackgroundColor = MakeLabel(this, QStringLiteral("lblBackgroundColor"));
-    colors->addWidget(lblBackgroundColor, row++, 2, 1, 2);
+    // Any colour literal typed or pasted here; Enter takes it.
+    txtBackground = new QLineEdit(this);
+    txtBackground->setObjectName(QStringLiteral("txtBackground"));
+    txtBackground->setMinimumWidth(
+        txtBackground->fontMetrics().horizontalAdvance(QStringLiteral("rgb(255, 255, 255)")));
+    txtBackground->setToolTip(QStringLiteral("Type or paste a color; Enter takes it"));
+    colors->addWidget(txtBackground, row++, 2, 1, 2);
     auto *backgroundButtons = new QHBoxLayout;
     backgroundButtons->setSpacing(4);
     cmdBackgroundFromSelected =
@@ -232,6 +239,23 @@ void frmInspector::BuildControls()
     connect(cmdPasteBackground, &QPushButton::clicked, this, &frmInspector::cmdPasteBackground_Click);
     connect(cmdUse, &QPushButton::clicked, this, &frmInspector::cmdUse_Click);
     connect(cmdCopyReport, &QPushButton::clicked, this, &frmInspector::cmdCopyReport_Click);
+    connect(txtBackground, &QLineEdit::returnPressed, this, &frmInspector::txtBackground_Enter);
+}
+
+void frmInspector::txtBackground_Enter()
+{
+    const PastedColor typed = ReadPastedColor(txtBackground->text());
+    if (!typed.ok) {
+        ShowNote(txtBackground, typed.error.isEmpty() ? QStringLiteral("This is not a color.") : typed.error);
+        return;
+    }
+    setBackground(typed.color.value);
+    txtBackground->setModified(false);
+    RefreshNow();
+    txtBackground->setText(Hex(background_));
+    const QString note = PastedColorNote(typed);
+    if (!note.isEmpty())
+        ShowNote(txtBackground, note);
 }
 
 QSize frmInspector::fullSize() const
@@ -295,7 +319,9 @@ void frmInspector::RefreshNow()
     picText->setBackColor(ToQColor(text_));
     lblTextColor->setText(Hex(text_));
     picBackground->setBackColor(ToQColor(background_));
-    lblBackgroundColor->setText(Hex(background_));
+    // What the user is typing stays until Enter takes it.
+    if (!txtBackground->isModified())
+        txtBackground->setText(Hex(background_));
 
     lblFix->setText(FixText(s));
     picFix->setVisible(s.fix.has_value());
@@ -388,7 +414,7 @@ void frmInspector::cmdPasteBackground_Click()
     RefreshNow();
     const QString note = PastedColorNote(*pasted);
     if (!note.isEmpty())
-        ShowNote(lblBackgroundColor, note);
+        ShowNote(txtBackground, note);
 }
 
 void frmInspector::cmdUse_Click()

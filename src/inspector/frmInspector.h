@@ -10,6 +10,7 @@
 class QLabel;
 class QPushButton;
 class QDoubleSpinBox;
+class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -80,6 +81,7 @@ class frmInspector : public QDialog
     void cmdPasteBackground_Click();
     void cmdUse_Click();
     void cmdCopyReport_Click();
+    void txtBackground_Enter();
 
   private:
     void BuildControls();
@@ -113,7 +115,7 @@ class frmInspector : public QDialog
     PictureBox *picText = nullptr;
     QLabel *lblTextColor = nullptr;
     PictureBox *picBackground = nullptr;
-    QLabel *lblBackgroundColor = nullptr;
+    QLineEdit *txtBackground = nullptr;
     QPushButton *cmdBackgroundFromSelected = nullptr;
     QPushButton *cmdSwap = nullptr;
     QPushButton *cmdPasteBackground = nullptr;

@@ -118,7 +118,7 @@ label|AA large text (3:1): pass
 label|APCA (informational): Lc *
 image|Text: #777777
 image|Background: #FFFFFF
-label|Background: #FFFFFF
+text|Background|Type or paste a color; Enter takes it
 image|Nearest passing color (AA normal text): #767676
 label|CSS Named Colors: gray (#808080)*
 image|CSS Named Colors: #808080

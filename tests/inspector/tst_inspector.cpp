@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
@@ -66,6 +67,11 @@ QString Text(const QWidget *inspector, const char *label)
     return Find<QLabel>(inspector, label)->text();
 }
 
+QString BackgroundBox(const QWidget *inspector)
+{
+    return Find<QLineEdit>(inspector, "txtBackground")->text();
+}
+
 // A verdict as shown: a mark and the word, never the colour alone.
 QString Verdict(const QString &word)
 {
@@ -89,6 +95,9 @@ class tst_Inspector : public MainWindowTest
     void backgroundFromSelectedAndSwap();
     void pasteBackground_data();
     void pasteBackground();
+    void typedBackground_data();
+    void typedBackground();
+    void buttonsHoldTheirCaptions();
     void useSelectsTheFix();
     void copyReport();
     void keptAcrossRestarts();
@@ -158,7 +167,7 @@ void tst_Inspector::knownPairs()
     QCOMPARE(Find<PictureBox>(inspector, "picText")->backColor(), t);
     QCOMPARE(Find<PictureBox>(inspector, "picBackground")->backColor(), b);
     QCOMPARE(Text(inspector, "lblTextColor"), t.name().toUpper());
-    QCOMPARE(Text(inspector, "lblBackgroundColor"), b.name().toUpper());
+    QCOMPARE(BackgroundBox(inspector), b.name().toUpper());
     const ContrastSummary summary = SummarizeContrast(text, background);
     QCOMPARE(Text(inspector, "lblFix"), FixText(summary));
     QCOMPARE(Find<QPushButton>(inspector, "cmdUse")->isEnabled(), fixable);
@@ -311,7 +320,7 @@ void tst_Inspector::backgroundFromSelectedAndSwap()
     QCOMPARE(inspector->background(), Packed(255, 255, 255));
     Find<QPushButton>(inspector, "cmdBackgroundFromSelected")->click();
     QCOMPARE(inspector->background(), Packed(0x11, 0x22, 0x33));
-    QCOMPARE(Text(inspector, "lblBackgroundColor"), QStringLiteral("#112233"));
+    QCOMPARE(BackgroundBox(inspector), QStringLiteral("#112233"));
     QCOMPARE(Text(inspector, "lblRatio"), QStringLiteral("1.00:1"));
     // Stored at once, in the inspector's own section.
     QVERIFY2(Lines(fx->readIni()).contains("[Inspector]\nBackground=#112233"), fx->readIni().constData());
@@ -329,7 +338,7 @@ void tst_Inspector::backgroundFromSelectedAndSwap()
     QCOMPARE(takes.size(), 1);
     QCOMPARE(takes[0][1].value<frmMain::ColorSource>(), frmMain::ColorSource::Inspector);
     QTRY_COMPARE(Text(inspector, "lblTextColor"), QStringLiteral("#FFFFFF"));
-    QCOMPARE(Text(inspector, "lblBackgroundColor"), QStringLiteral("#777777"));
+    QCOMPARE(BackgroundBox(inspector), QStringLiteral("#777777"));
     QCOMPARE(Text(inspector, "lblRatio"), QStringLiteral("4.47:1"));
     QVERIFY(fx->readIni().contains("Background=#777777"));
 }
@@ -370,12 +379,75 @@ void tst_Inspector::pasteBackground()
     QGuiApplication::clipboard()->setText(clipboard);
     Find<QPushButton>(inspector, "cmdPasteBackground")->click();
     QCOMPARE(inspector->background(), background);
-    QCOMPARE(Text(inspector, "lblBackgroundColor"),
+    QCOMPARE(BackgroundBox(inspector),
              QColor(background & 0xFF, background >> 8 & 0xFF, background >> 16).name().toUpper());
     QCOMPARE(warnings.isEmpty() ? QString() : warnings.first(), warning);
     QCOMPARE(ShownNoteText(), note);
     // The selected colour is not touched.
     QCOMPARE(Selected(w), Packed(1, 2, 3));
+}
+
+void tst_Inspector::typedBackground_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint32>("background");
+    QTest::addColumn<QString>("note");
+    const qint32 white = Packed(255, 255, 255);
+    QTest::newRow("hex") << "#112233" << Packed(0x11, 0x22, 0x33) << "";
+    QTest::newRow("short hex") << "#abc" << Packed(0xAA, 0xBB, 0xCC) << "";
+    QTest::newRow("a name") << "navy" << Packed(0, 0, 128) << "";
+    QTest::newRow("a function") << "rgb(10, 20, 30)" << Packed(10, 20, 30) << "";
+    QTest::newRow("alpha dropped, said") << "rgba(0, 0, 255, .5)" << Packed(0, 0, 255)
+                                         << "The alpha (50%) was dropped: Tintora's colors are opaque.";
+    QTest::newRow("not a colour: kept, said") << "nonsense" << white << "*";
+}
+
+// Enter takes any literal typed in the box; the box then shows its hex. What
+// is no colour leaves the background and says why.
+void tst_Inspector::typedBackground()
+{
+    QFETCH(QString, typed);
+    QFETCH(qint32, background);
+    QFETCH(QString, note);
+    frmInspector *inspector = OpenInspector(w);
+    auto *box = Find<QLineEdit>(inspector, "txtBackground");
+    QCOMPARE(box->text(), QStringLiteral("#FFFFFF"));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    // Typing alone takes nothing, and a refresh leaves the typing alone.
+    test::SetColor(w, 9, 9, 9);
+    inspector->RefreshNow();
+    QCOMPARE(inspector->background(), Packed(255, 255, 255));
+    QCOMPARE(box->text(), typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(inspector->background(), background);
+    if (note == QLatin1String("*")) {
+        QVERIFY(!ShownNoteText().isEmpty());
+        QCOMPARE(box->text(), typed);
+    } else {
+        QCOMPARE(ShownNoteText(), note);
+        QCOMPARE(box->text(),
+                 QColor(background & 0xFF, background >> 8 & 0xFF, background >> 16).name().toUpper());
+        QVERIFY(Lines(fx->readIni()).contains("Background=" + box->text().toLatin1() + "\n"));
+    }
+    QCOMPARE(Selected(w), Packed(9, 9, 9));
+}
+
+void tst_Inspector::buttonsHoldTheirCaptions()
+{
+    frmInspector *inspector = OpenInspector(w);
+    inspector->resize(inspector->fullSize());
+    QCoreApplication::processEvents();
+    const QList<QPushButton *> buttons = inspector->findChildren<QPushButton *>();
+    QCOMPARE(buttons.size(), 5);
+    for (const QPushButton *b : buttons) {
+        const QString caption = QString(b->text()).remove(u'&');
+        const int needed = b->fontMetrics().horizontalAdvance(caption) + 2 * 4;
+        QVERIFY2(b->width() >= needed,
+                 qPrintable(QStringLiteral("%1 is %2 wide for %3").arg(caption).arg(b->width()).arg(needed)));
+        QVERIFY2(b->height() >= b->fontMetrics().height() + 4, qPrintable(caption));
+    }
 }
 
 void tst_Inspector::useSelectsTheFix()
