@@ -24,12 +24,14 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTimer>
 #include <QtGlobal>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace
@@ -66,8 +68,8 @@ void Print(std::FILE *stream, const QString &text)
 // one instance per user and display. The application object gets the
 // program's name alone: the command line is ours, read before, and Qt's own
 // options are not taken from it.
-int RunWindowed(char *programPath, const QString &program, const QString &display,
-                const tintora::CommandLine &line)
+int RunWindowed(char *programPath, const QString &program, const tintora::CommandLine &line,
+                std::optional<tintora::FontConfigurationAhead> &fonts)
 {
     int appArgc = 1;
     char fallback[] = "tintora";
@@ -75,8 +77,11 @@ int RunWindowed(char *programPath, const QString &program, const QString &displa
     // A reader of our output that has gone must not take the window, and
     // the settings it saves at the end, with it.
     tintora::IgnoreBrokenPipes();
-    tintora::SetAppInstanceKey(QStringLiteral("tintora-") + display);
     tintora::TintoraApplication app(appArgc, appArgv);
+    // Qt's font database goes down with the application object and releases
+    // the configuration it finds then: the reader is done before, whichever
+    // way the start ends, or what it read later would be left behind.
+    const auto fontsRead = qScopeGuard([&fonts] { fonts.reset(); });
     tintora::SteadyStyle::Install();
     // Around the steady style, so that both are in the drawing.
     tintora::InstallDeferredStyleIcons();
@@ -165,12 +170,17 @@ int main(int argc, char **argv)
     }
     if (!windowing.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", windowing.platform);
+    tintora::SetAppInstanceKey(QStringLiteral("tintora-") + windowing.identity);
     // The window's fonts' configuration is read while the application object
     // connects to the display. Only once the display is there: Qt, which
-    // takes the configuration over, is what releases it at the end.
-    const tintora::FontConfigurationAhead fonts;
+    // takes the configuration over, is what releases it at the end. A start
+    // that finds an instance running will hand it its request and end, and
+    // shows no text: it reads nothing ahead.
+    std::optional<tintora::FontConfigurationAhead> fonts;
+    if (!tintora::AppInstanceRunsAlready())
+        fonts.emplace();
     tintora::KeepScaleFactorsDrawable();
     tintora::ChooseStartupEnvironment();
     tintora::KeepPluginsToQtsOwnFolder();
-    return RunWindowed(argc > 0 ? argv[0] : nullptr, program, windowing.identity, line);
+    return RunWindowed(argc > 0 ? argv[0] : nullptr, program, line, fonts);
 }

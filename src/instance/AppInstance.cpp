@@ -32,6 +32,11 @@ void SetAppInstanceKey(const QString &key)
     Key() = key;
 }
 
+bool AppInstanceRunsAlready()
+{
+    return SingleInstance(Key()).otherInstanceListens();
+}
+
 AppInstanceExchange &AppInstanceExchanged()
 {
     static AppInstanceExchange exchange;

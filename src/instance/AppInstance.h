@@ -21,6 +21,11 @@ SingleInstance &AppInstance();
 // Names the instance, e.g. after the display it shows on; before first use.
 void SetAppInstanceKey(const QString &key);
 
+// Whether an instance under the key runs already, before this process has an
+// application object: such a start will most likely hand its request over
+// and end, and can spare itself the work that only a window needs.
+bool AppInstanceRunsAlready();
+
 // What this start asks of an instance already running, should there be one
 // (to come to the front unless set), and what that instance answered.
 struct AppInstanceExchange {

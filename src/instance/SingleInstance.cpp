@@ -84,6 +84,11 @@ bool SingleInstance::becomePrimary()
     return true;
 }
 
+bool SingleInstance::otherInstanceListens() const
+{
+    return !folder_.isEmpty() && !listener_->listening() && LocalSocketListens(folder_, socketName());
+}
+
 bool SingleInstance::listen()
 {
     if (!listener_->listen(folder_, socketName(), 64))

@@ -44,6 +44,11 @@ class SingleInstance : public QObject
     // True when this process is the first instance (it then serves requests).
     bool becomePrimary();
 
+    // Whether an instance already takes connections: a start that finds one
+    // will most likely only hand it a request and end. A look without the
+    // decision lock; becomePrimary decides.
+    bool otherInstanceListens() const;
+
     // Sends the running instance the request to come to the front and waits
     // at most `timeoutMs` for its answer. True when it answered.
     bool askPrimaryToActivate(int timeoutMs);

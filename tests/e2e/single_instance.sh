@@ -15,9 +15,13 @@ win_minimize "$win"
 # Every window taken on while the second instance lives is one it showed.
 win_watch_start
 start=$(date +%s%N)
-e2e_launch
+TINTORA_STARTUP_TRACE=$E2E_TMP/second.trace e2e_launch
 second=$APP_PID
 e2e_wait_exit "$second" 5 || e2e_fail "the second instance did not end"
+# It only handed its request over: it read no fonts ahead (the reader, once
+# started, always finishes and leaves its mark before the program ends).
+grep -q '^main ' "$E2E_TMP/second.trace" || e2e_fail "the second start left no start-up marks"
+grep -q '^fonts ' "$E2E_TMP/second.trace" && e2e_fail "the second start read the fonts ahead"
 elapsed=$((($(date +%s%N) - start) / 1000000))
 shown=$(win_watch_stop)
 [[ -z $shown ]] || e2e_fail "the second instance showed a window: $(tr '\n' ' ' <<<"$shown")"

@@ -72,6 +72,7 @@ class tst_SingleInstance : public QObject
     Q_OBJECT
   private slots:
     void secondIsRefused();
+    void runningInstanceIsSeen();
     void staleLockIsTakenOver_data();
     void staleLockIsTakenOver();
     void decidingStartIsWaitedFor();
@@ -103,6 +104,34 @@ void tst_SingleInstance::secondIsRefused()
     QVERIFY(!second.becomePrimary());
     SingleInstance other(QStringLiteral("other"), dir.path());
     QVERIFY(other.becomePrimary());
+}
+
+void tst_SingleInstance::runningInstanceIsSeen()
+{
+    QTemporaryDir dir;
+    SingleInstance later(QStringLiteral("t"), dir.path());
+    QVERIFY(!later.otherInstanceListens());
+    {
+        // A socket file that a crashed instance left answers nothing.
+        QFile sock(later.socketPath());
+        QVERIFY(sock.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(!later.otherInstanceListens());
+    {
+        SingleInstance first(QStringLiteral("t"), dir.path());
+        QVERIFY(first.becomePrimary());
+        QVERIFY(later.otherInstanceListens());
+        QVERIFY(!first.otherInstanceListens());
+        QVERIFY(!SingleInstance(QStringLiteral("other"), dir.path()).otherInstanceListens());
+        // Looking leaves the instance serving.
+        int requests = 0;
+        connect(&first, &SingleInstance::activationRequested, this, [&] { ++requests; });
+        QVERIFY(AskFromAnotherThread(dir.path()));
+        QTRY_COMPARE(requests, 1);
+        QVERIFY(!later.becomePrimary());
+    }
+    QVERIFY(!later.otherInstanceListens());
+    QVERIFY(later.becomePrimary());
 }
 
 void tst_SingleInstance::staleLockIsTakenOver_data()
