@@ -26,9 +26,19 @@ build: configure
 run: deps build
 	./$(BUILD)/tintora
 
-test: deps build
-	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
-	$(MAKE) test-asan
+# Two passes, each timed with its build; the times are printed at the end,
+# also after a failure (a pass that fails ends the run).
+test: deps
+	@elapsed() { s=$$(($$(date +%s) - $$1)); printf '%dm %02ds' $$((s / 60)) $$((s % 60)); }; \
+	all=$$(date +%s); start=$$all; asan='not run'; \
+	$(MAKE) --no-print-directory build && ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS); \
+	status=$$?; plain=$$(elapsed $$start); \
+	if [ $$status -eq 0 ]; then \
+		start=$$(date +%s); $(MAKE) --no-print-directory test-asan; status=$$?; asan=$$(elapsed $$start); \
+	fi; \
+	echo "make test (JOBS=$(JOBS)): plain pass $$plain, sanitizer pass $$asan, $$(elapsed $$all) in all," \
+		"build included"; \
+	exit $$status
 
 # The whole suite once more with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan:
