@@ -101,6 +101,12 @@ expect fail "errors included by settings through a link it lacks" src/settings/T
     '#  include "errors/Guard.h"'
 expect pass "errors included by settings, linked" src/settings/Thing.cpp '#include "errors/Guard.h"' \
     src/settings/CMakeLists.txt 'target_link_libraries(tintora_settings PUBLIC tintora_errors)'
+expect pass "errors included by settings, linked by tintora_add_library" src/settings/Thing.cpp \
+    '#include "errors/Guard.h"' src/settings/CMakeLists.txt \
+    'tintora_add_library(NAME tintora_settings SOURCES Thing.h Thing.cpp
+  LIBS tintora_errors Qt6::Core)'
+expect fail "a library's sources are no links" src/settings/Thing.cpp '#include "errors/Guard.h"' \
+    src/settings/CMakeLists.txt 'tintora_add_library(NAME tintora_settings SOURCES tintora_errors LIBS Qt6::Core)'
 expect pass "a header of its own folder" src/settings/Thing.cpp '#include "settings/Other.h"'
 expect pass "a header that names no src/ folder" src/settings/Thing.cpp '#include "VersionConfig.h"'
 expect fail "a link to a library nobody makes" src/settings/CMakeLists.txt \
@@ -110,6 +116,9 @@ expect fail "a link to a library nobody makes" src/settings/CMakeLists.txt \
 expect fail "color and settings linking each other" src/color/CMakeLists.txt \
     'target_link_libraries(tintora_color PUBLIC tintora_settings)' \
     src/settings/CMakeLists.txt 'target_link_libraries(tintora_settings PUBLIC tintora_color)'
+expect fail "a circle stated by tintora_add_library" src/color/CMakeLists.txt \
+    'tintora_add_library(NAME tintora_color SOURCES Thing.cpp LIBS tintora_settings)' \
+    src/settings/CMakeLists.txt 'tintora_add_library(NAME tintora_settings SOURCES Thing.cpp LIBS tintora_color)'
 expect fail "a circle through three folders" src/color/CMakeLists.txt \
     'target_link_libraries(tintora_color PUBLIC tintora_os)' \
     src/os/CMakeLists.txt 'target_link_libraries(tintora_os PUBLIC tintora_errors)' \

@@ -28,6 +28,9 @@ clean_tree()
         >"$root/src/color/CMakeLists.txt"
     printf 'add_library(tintora_app STATIC A.cpp)\ntarget_link_libraries(tintora_app PUBLIC tintora_color)\nadd_executable(tintora main.cpp)\ntarget_link_libraries(tintora PRIVATE tintora_app)\n' \
         >"$root/src/app/CMakeLists.txt"
+    mkdir -p "$root/tests/color"
+    printf '# color tests\n' >"$root/tests/color/color.cmake"
+    printf 'set(tintora_test_fragments\n  color/color.cmake\n)\n' >"$root/tests/CMakeLists.txt"
     cat >"$root/docs/ARCHITECTURE.md" <<'MAP'
 # Architecture
 
@@ -73,6 +76,12 @@ expect fail "needs that leave out a link" 's/| errors, QtCore |/| QtCore |/'
 expect fail "needs that name a folder not linked" 's/| `main` | color |/| `main` | color, errors |/'
 expect fail "a link the diagram draws upwards" 's/^    below           color$/    below           errors/; s/^                    errors$/                    color/'
 expect fail "a folder on no row of the diagram" '/^    below           color$/d'
+expect fail "needs that leave out a link stated by tintora_add_library" '' src/app/CMakeLists.txt \
+    'tintora_add_library(NAME tintora_app SOURCES A.cpp LIBS tintora_color tintora_errors)'
+expect fail "a test fragment left out of the list" '' tests/app/app.cmake '# app tests'
+expect fail "a listed fragment that is not there" '' tests/CMakeLists.txt 'set(tintora_test_fragments
+  gone/gone.cmake
+)'
 expect pass "a link CMake states on a second line" '' src/color/CMakeLists.txt '# tintora_app in a comment is no link'
 
 if ((failures)); then
