@@ -171,6 +171,11 @@ int main(int argc, char **argv)
     if (!windowing.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", windowing.platform);
     tintora::SetAppInstanceKey(QStringLiteral("tintora-") + windowing.identity);
+    // The environment is settled before the font reader starts: it reads the
+    // environment on its own thread, and a change under it crashes it.
+    tintora::KeepScaleFactorsDrawable();
+    tintora::ChooseStartupEnvironment();
+    tintora::KeepPluginsToQtsOwnFolder();
     // The window's fonts' configuration is read while the application object
     // connects to the display. Only once the display is there: Qt, which
     // takes the configuration over, is what releases it at the end. A start
@@ -179,8 +184,5 @@ int main(int argc, char **argv)
     std::optional<tintora::FontConfigurationAhead> fonts;
     if (!tintora::AppInstanceRunsAlready())
         fonts.emplace();
-    tintora::KeepScaleFactorsDrawable();
-    tintora::ChooseStartupEnvironment();
-    tintora::KeepPluginsToQtsOwnFolder();
     return RunWindowed(argc > 0 ? argv[0] : nullptr, program, line, fonts);
 }
