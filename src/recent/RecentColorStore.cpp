@@ -1,6 +1,7 @@
 #include "recent/RecentColorStore.h"
 
 #include "settings/INI.h"
+#include "settings/PrivateProfile.h"
 
 namespace tintora
 {
@@ -70,7 +71,9 @@ const RecentColorList &RecentColorStore::list()
 
 bool RecentColorStore::Add(qint32 color)
 {
-    Load();
+    // Another instance may have written the list since: its colours stay.
+    const ProfileLock lock(fileName_);
+    Merge();
     if (!list_.Add(color))
         return false;
     Save();
@@ -79,7 +82,8 @@ bool RecentColorStore::Add(qint32 color)
 
 bool RecentColorStore::Clear()
 {
-    Load();
+    const ProfileLock lock(fileName_);
+    Merge();
     if (!list_.Clear())
         return false;
     Save();
@@ -92,13 +96,41 @@ void RecentColorStore::Load()
         return;
     loaded_ = true;
     list_ = RecentColorsRead(fileName_, &keysInFile_);
+    stored_ = list_.colors();
+}
+
+void RecentColorStore::Merge()
+{
+    Load();
+    RecentKeySet held = 0;
+    const RecentColorList fresh = RecentColorsRead(fileName_, &held);
+    keysInFile_ = held;
+    // Nobody else wrote it since: the list here is the one to change, even
+    // where the file refused what was done to it.
+    if (fresh.colors() == stored_)
+        return;
+    // The file's list as it is now, newest first, then those of ours that
+    // never reached it (a refused write); ours that the file no longer holds
+    // were dropped there by another instance.
+    QList<qint32> merged = fresh.colors();
+    for (const qint32 color : list_.colors()) {
+        if (!merged.contains(color) && !stored_.contains(color))
+            merged.append(color);
+    }
+    RecentColorList list;
+    for (auto it = merged.crbegin(); it != merged.crend(); ++it)
+        list.Add(*it);
+    list_ = list;
+    stored_ = fresh.colors();
 }
 
 void RecentColorStore::Save()
 {
     // A refused write leaves the file as it was: it still holds those keys.
-    if (RecentColorsWrite(fileName_, list_, keysInFile_))
+    if (RecentColorsWrite(fileName_, list_, keysInFile_)) {
         keysInFile_ = KeyBit(int(list_.colors().size()) + 1) - 1;
+        stored_ = list_.colors();
+    }
 }
 
 } // namespace tintora

@@ -26,7 +26,9 @@ RecentColorList RecentColorsRead(const QString &fileName, RecentKeySet *heldKeys
 bool RecentColorsWrite(const QString &fileName, const RecentColorList &list, RecentKeySet staleKeys);
 
 // The list of one settings file, read when first needed and written back
-// whenever it changes, so that a crash loses nothing already listed.
+// whenever it changes, so that a crash loses nothing already listed. Each
+// change is made, under the file's lock, to the list the file holds then,
+// so that two instances sharing the file keep each other's colours.
 class RecentColorStore
 {
   public:
@@ -42,12 +44,14 @@ class RecentColorStore
 
   private:
     void Load();
+    void Merge();
     void Save();
 
     QString fileName_;
     bool loaded_ = false;
     RecentColorList list_;
     RecentKeySet keysInFile_ = 0;
+    QList<qint32> stored_; // the file's list when last read or written
 };
 
 } // namespace tintora

@@ -4,6 +4,7 @@
 #include "settings/ProfileText.h"
 
 #include "os/FileAccess.h"
+#include "os/FolderLock.h"
 #include "os/NativePath.h"
 #include "os/RegularFileRead.h"
 #include "os/SafeFileWrite.h"
@@ -51,6 +52,12 @@ struct ProfileFile {
     LinkTarget target;
     RegularFileContent content;
 };
+
+// The lock of the file a profile name stands for.
+FolderLock LockOf(const QString &path)
+{
+    return FolderLock(FollowTrustedLinks(NativePath(path)).path);
+}
 
 ProfileFile OpenProfile(const QString &path)
 {
@@ -135,13 +142,18 @@ qint32 WritePrivateProfileStringA(const QByteArray &section, const QByteArray &k
     if (!ProfileCanStore(section, key, value))
         return 0;
     const QString path = ProfileFilePath(fileName);
-    const ProfileFile file = OpenProfile(path);
-    if (!MayWrite(file))
-        return 0;
     if (Staged(path)) {
+        if (!MayWrite(OpenProfile(path)))
+            return 0;
         TheStaging().writes.append({section, key, value});
         return 1;
     }
+    // Read again under the lock, so that what another process wrote since
+    // is kept: only this key changes.
+    const FolderLock lock = LockOf(path);
+    const ProfileFile file = OpenProfile(path);
+    if (!MayWrite(file))
+        return 0;
     return Store(file, ProfileStoreValue(file.content.bytes, section, key, value)) ? 1 : 0;
 }
 
@@ -161,13 +173,22 @@ bool ProfileStagingEnd()
         return false;
     bool written = true;
     if (!staging.writes.isEmpty()) {
-        // Judged again: the file may have changed since the writes were made.
+        // Judged and read again under the lock: the file may have changed
+        // since the writes were made, and only their keys change.
+        const FolderLock lock = LockOf(staging.path);
         const ProfileFile file = OpenProfile(staging.path);
         written = MayWrite(file) && Store(file, WithStagedWrites(file.content.bytes));
     }
     staging = {};
     return written;
 }
+
+ProfileLock::ProfileLock(const QString &fileName)
+    : lock_(std::make_unique<FolderLock>(FollowTrustedLinks(NativePath(ProfileFilePath(fileName))).path))
+{
+}
+
+ProfileLock::~ProfileLock() = default;
 
 void ProfileRemoveStaleTemporaries(const QString &fileName)
 {

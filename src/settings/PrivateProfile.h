@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
 namespace tintora
 {
 
@@ -41,6 +43,23 @@ qint32 WritePrivateProfileStringA(const QByteArray &section, const QByteArray &k
 // End returns whether the held writes reached the file.
 bool ProfileStagingBegin(const QString &fileName);
 bool ProfileStagingEnd();
+
+class FolderLock;
+
+// Holds the lock every write of the file takes around its read and its
+// replacement (FolderLock), for a read and a write of one's own that belong
+// together: another process's write waits, this process's go ahead.
+class ProfileLock
+{
+  public:
+    explicit ProfileLock(const QString &fileName);
+    ~ProfileLock();
+    ProfileLock(const ProfileLock &) = delete;
+    ProfileLock &operator=(const ProfileLock &) = delete;
+
+  private:
+    std::unique_ptr<FolderLock> lock_;
+};
 
 // Removes what writers of the file, killed at work, left in its folder.
 void ProfileRemoveStaleTemporaries(const QString &fileName);

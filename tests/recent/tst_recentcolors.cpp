@@ -117,6 +117,8 @@ class tst_RecentColors : public QObject
     void untouchedOtherSections();
     void optionsSaveKeepsList();
     void refusedWriteKeepsList();
+    void twoInstancesKeepEachOthersColors();
+    void aChangeEmptiesKeysAnotherInstanceFilled();
     void lines_data();
     void lines();
 
@@ -419,6 +421,39 @@ void tst_RecentColors::refusedWriteKeepsList()
     QVERIFY(QFile::setPermissions(ini(), QFile::ReadOwner | QFile::WriteOwner));
     QVERIFY(store.Add(0x00FF00));
     QCOMPARE(FileBytes(ini()), QByteArray("[Recent]\nColor1=#00FF00\n"));
+}
+
+void tst_RecentColors::twoInstancesKeepEachOthersColors()
+{
+    // Two instances on two displays, one settings file: each reads its list
+    // once, and each change is made to what the file holds then.
+    RecentColorStore first(ini());
+    RecentColorStore second(ini());
+    QVERIFY(first.Add(0x0000A1));
+    QCOMPARE(second.list().colors(), Colors({0x0000A1}));
+    QVERIFY(first.Add(0x0000A2));
+    QVERIFY(second.Add(0x0000B1));
+    QCOMPARE(FileBytes(ini()), QByteArray("[Recent]\nColor1=#B10000\nColor2=#A20000\nColor3=#A10000\n"));
+    QCOMPARE(second.list().colors(), Colors({0x0000B1, 0x0000A2, 0x0000A1}));
+    // A colour the other listed moves up instead of appearing twice.
+    QVERIFY(first.Add(0x0000A1));
+    QCOMPARE(first.list().colors(), Colors({0x0000A1, 0x0000B1, 0x0000A2}));
+    QCOMPARE(RecentColorsRead(ini()).colors(), Colors({0x0000A1, 0x0000B1, 0x0000A2}));
+}
+
+void tst_RecentColors::aChangeEmptiesKeysAnotherInstanceFilled()
+{
+    RecentColorStore first(ini());
+    RecentColorStore second(ini());
+    QVERIFY(first.Add(0xB1BBBB));
+    QCOMPARE(second.list().colors(), Colors({0xB1BBBB}));
+    for (qint32 color = 0x000001; color <= 0x000010; ++color)
+        QVERIFY(first.Add(color));
+    // The second one knew of one key; the file now has sixteen.
+    QVERIFY(second.Clear());
+    RecentKeySet held = 0;
+    QCOMPARE(RecentColorsRead(ini(), &held).colors(), QList<qint32>());
+    QCOMPARE(held, RecentKeySet(0));
 }
 
 void tst_RecentColors::lines_data()

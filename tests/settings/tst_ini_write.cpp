@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,6 +78,8 @@ class tst_IniWrite : public QObject
     void ownerAndGroupKept_data();
     void ownerAndGroupKept();
     void ownerThatCannotBeKept();
+    void writeWaitsForAnotherProcessesChange_data();
+    void writeWaitsForAnotherProcessesChange();
     void newFileInAnotherUsersFolderIsTheirs_data();
     void newFileInAnotherUsersFolderIsTheirs();
     void hardLinkKept();
@@ -438,6 +441,47 @@ void tst_IniWrite::ownerThatCannotBeKept()
     QCOMPARE(IdOf(file), before);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("TEST.INI")});
+}
+
+void tst_IniWrite::writeWaitsForAnotherProcessesChange_data()
+{
+    QTest::addColumn<bool>("batch");
+    QTest::newRow("one key") << false;
+    QTest::newRow("a batch") << true;
+}
+
+void tst_IniWrite::writeWaitsForAnotherProcessesChange()
+{
+    // Another instance's save: it holds the lock, reads the file, takes its
+    // time, and replaces the file with what it read and its own section.
+    QFETCH(bool, batch);
+    WriteBytes(path(), "[Options]\nKey=0\n");
+    const QString marker = path(QStringLiteral("locked"));
+    const QString script = QStringLiteral("old=$(cat TEST.INI); : > locked; sleep 0.4; "
+                                          "printf '%s\\n[Settings]\\nTheirs=1\\n' \"$old\" > TEST.INI.new; "
+                                          "mv TEST.INI.new TEST.INI");
+    QProcess other;
+    other.setWorkingDirectory(dir_.path());
+    other.start(QStringLiteral("flock"),
+                {QStringLiteral("-x"), dir_.path(), QStringLiteral("sh"), QStringLiteral("-c"), script});
+    QVERIFY2(other.waitForStarted(), "flock (util-linux) cannot be started");
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(marker); }, 5000));
+    if (batch) {
+        IniSaveBatch save(path());
+        QVERIFY(
+            IniPrivateWrite(path(), QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("1")));
+        QVERIFY(
+            IniPrivateWrite(path(), QStringLiteral("Options"), QStringLiteral("Mine"), QStringLiteral("2")));
+        QVERIFY(save.Land());
+    } else {
+        QVERIFY(
+            IniPrivateWrite(path(), QStringLiteral("Options"), QStringLiteral("Key"), QStringLiteral("1")));
+    }
+    QVERIFY(other.waitForFinished(5000));
+    QCOMPARE(other.exitCode(), 0);
+    // Both changes are there: ours was made to the file the other left.
+    QCOMPARE(FileBytes(path()), batch ? QByteArray("[Options]\nKey=1\nMine=2\n[Settings]\nTheirs=1\n")
+                                      : QByteArray("[Options]\nKey=1\n[Settings]\nTheirs=1\n"));
 }
 
 void tst_IniWrite::newFileInAnotherUsersFolderIsTheirs_data()
