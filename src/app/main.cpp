@@ -1,5 +1,6 @@
 #include "app/AppMain.h"
 #include "app/CommandLineRequests.h"
+#include "app/LonePick.h"
 #include "app/TintoraApplication.h"
 #include "cli/CommandLine.h"
 #include "instance/AppInstance.h"
@@ -95,6 +96,10 @@ int RunWindowed(char *programPath, const QString &program, const tintora::Comman
     // What to ask of an instance already running: the colour or the pick of
     // this command line, or just to come to the front.
     tintora::SetAppInstanceRequest(tintora::InstanceRequestFor(line));
+    // A pick for the command line with no window to serve it is made on
+    // its own and ends; the window is not opened for it.
+    if (line.mode == tintora::CommandLine::Mode::Pick && !tintora::AppInstance().primaryRuns())
+        return tintora::RunLonePick(program, line.format);
     std::unique_ptr<tintora::frmMain> owner;
     tintora::frmMain::SetExitHandler(tintora::AppExit);
     tintora::frmMain *const window = tintora::Main([&owner] {

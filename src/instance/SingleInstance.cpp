@@ -89,6 +89,26 @@ bool SingleInstance::otherInstanceListens() const
     return !folder_.isEmpty() && !listener_->listening() && LocalSocketListens(folder_, socketName());
 }
 
+bool SingleInstance::primaryRuns() const
+{
+    if (folder_.isEmpty())
+        return false;
+    const FileLock lock(lockPath(), kLockWaitMs);
+    if (lock.opened() && !lock.held())
+        return true;
+    return LocalSocketListens(folder_, socketName());
+}
+
+bool SingleInstance::claimLonePick()
+{
+    if (folder_.isEmpty())
+        return true;
+    if (lonePick_ && lonePick_->held())
+        return true;
+    lonePick_ = std::make_unique<FileLock>(folder_ + QLatin1Char('/') + key_ + QStringLiteral(".pick"), 0);
+    return !lonePick_->opened() || lonePick_->held();
+}
+
 bool SingleInstance::listen()
 {
     if (!listener_->listen(folder_, socketName(), 64))

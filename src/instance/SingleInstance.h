@@ -14,6 +14,7 @@ class QTimer;
 namespace tintora
 {
 
+class FileLock;
 class LocalListener;
 class SpareDescriptor;
 
@@ -48,6 +49,15 @@ class SingleInstance : public QObject
     // will most likely only hand it a request and end. A look without the
     // decision lock; becomePrimary decides.
     bool otherInstanceListens() const;
+
+    // True when an instance runs (or another start is deciding to become
+    // it); unlike becomePrimary, this process stays out of it either way.
+    bool primaryRuns() const;
+
+    // A pick of its own, made without becoming the instance: true when no
+    // other such pick runs for the key, which then waits until this process
+    // ends or the object goes. True too where no lock can be had.
+    bool claimLonePick();
 
     // Sends the running instance the request to come to the front and waits
     // at most `timeoutMs` for its answer. True when it answered.
@@ -108,6 +118,7 @@ class SingleInstance : public QObject
     QTimer *resume_ = nullptr;
     std::vector<std::unique_ptr<Peer>> peers_; // oldest first
     std::unique_ptr<Peer> picker_;             // waits for its pick to end
+    std::unique_ptr<FileLock> lonePick_;
 };
 
 } // namespace tintora

@@ -6,7 +6,7 @@
 # however long the user takes: Enter takes the pixel (status 0, the colour
 # printed and copied in the format asked for), Escape changes nothing
 # (status 1), and an instance that goes away ends the wait (status 1).
-# Without an instance, --pick opens the window, which picks and stays.
+# (Without an instance, --pick picks on its own: see pick_alone.sh.)
 # Peers that send junk, a near miss or an oversized request are dropped
 # unanswered, and the instance goes on answering.
 . "${E2E_DIR:-$(dirname "$0")}/lib.sh"
@@ -177,21 +177,5 @@ e2e_wait_exit "$first_asker" 5 || e2e_fail "--pick still waits for an instance t
 e2e_assert_eq 1 "$E2E_EXIT_STATUS" "status of --pick whose instance went away"
 grep -q 'did not answer the pick' "$ERR" || e2e_fail "--pick whose instance went away says: $(cat "$ERR")"
 e2e_wait_exit "$first" 5 || e2e_fail "the killed instance still runs"
-
-# --- --pick with no instance: the window opens and picks ---
-e2e_clip_set_text "before the first start's pick"
-e2e_launch --pick --format css-hex
-second=$APP_PID
-wait_loupe "--pick with no instance"
-pick_move 50 990
-pick_keys Return
-pick_wait_done
-e2e_wait_clip_text "$(pattern_html 50 990 | tr A-F a-f)"
-win=$(e2e_wait_window Tintora 20)
-_e2e_alive "$second" || e2e_fail "the window that picked did not stay"
-pick_assert_shows "$win" "$(pattern_rgb 50 990)" "the window that picked at its start"
-grep -qxF "$(pattern_html 50 990 | tr A-F a-f)" "$E2E_OUT_DIR/app.log" ||
-    e2e_fail "the start that picked printed no colour"
-e2e_assert_eq 1 "$(win_count Tintora)" "visible Tintora windows at the end"
 main_assert_no_reports
 echo "e2e_cli_instance: passed"

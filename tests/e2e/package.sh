@@ -109,8 +109,14 @@ unstripped=$(grep -E ' \.(symtab|debug_info|comment) ' <<<"$sections")
 desktop=$root/usr/share/applications/$app_id.desktop
 out=$(desktop-file-validate "$desktop" 2>&1) || e2e_fail "desktop-file-validate: $out"
 [[ -z $out ]] || e2e_fail "desktop-file-validate: $out"
-exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+# Every command the entry starts, its actions' too.
+exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop" | sort -u)
 [[ -x $root/usr/bin/$exec_cmd ]] || e2e_fail "the desktop entry starts '$exec_cmd', which the package has not in /usr/bin"
+# The launcher's menu offers a pick of its own, made by the program itself.
+e2e_assert_eq "pick-color;" "$(sed -n 's/^Actions=//p' "$desktop")" "the desktop entry's actions"
+e2e_assert_eq "Pick Color|tintora --pick" \
+    "$(sed -n '/^\[Desktop Action pick-color\]$/,/^\[/{s/^Name=//p;s/^Exec=//p}' "$desktop" | paste -sd'|')" \
+    "the desktop entry's Pick Color action"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [[ -f $root/usr/share/icons/hicolor/scalable/apps/$icon.svg ]] || e2e_fail "the desktop entry's icon '$icon' is not in the package"
 out=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" 2>&1) ||

@@ -2,9 +2,10 @@
 # Standard streams in a bad state: closed at the start (`tintora --pick >&-
 # 2>&-`, a damaged setting reported with 2>&-) or a pipe whose reader has
 # gone (`tintora --pick | true`). The program finds /dev/null on the closed
-# ones, what it prints goes nowhere, and the window goes on: the X
-# connection answers, and closing the window saves the settings and removes
-# the instance's socket.
+# ones and what it prints goes nowhere: a pick with no window running ends
+# in order once the colour is taken (status 0, the colour in Recent
+# Colors), and the window goes on: the X connection answers, and closing
+# the window saves the settings and removes the instance's socket.
 . "${E2E_DIR:-$(dirname "$0")}/lib.sh"
 . "$E2E_DIR/window_lib.sh"
 . "$E2E_DIR/pick_lib.sh"
@@ -58,17 +59,20 @@ close_and_check()
     return 0
 }
 
-# pick_at <x> <y> <what>: takes that pixel with the loupe of a --pick start.
+# pick_at <x> <y> <what>: takes that pixel with the loupe of a --pick start,
+# which ends then, with the colour first among the recent ones.
 pick_at()
 {
     wait_loupe "$3"
     pick_move "$1" "$2"
     pick_keys Return
+    e2e_wait_exit "$APP_PID" 30 || e2e_fail "$3: the pick did not end once the colour was taken"
+    e2e_assert_eq 0 "$E2E_EXIT_STATUS" "$3: exit status"
     pick_wait_done
-    local win
-    win=$(e2e_wait_window Tintora 10)
-    _e2e_alive "$APP_PID" || e2e_fail "$3: the window did not stay after the pick"
-    pick_assert_shows "$win" "$(pattern_rgb "$1" "$2")" "$3"
+    local want recent
+    want=$(pattern_html "$1" "$2")
+    recent=$("$APP_BIN" --recent 2>&1 | head -n1)
+    [[ ${recent^^} == *"${want:1}"* ]] || e2e_fail "$3: the first recent colour is '$recent', not $want"
 }
 
 printf '[Options]\r\nSaveWindowPosition=0\r\nHexNotation=HTML\r\n' >"$INI"
@@ -80,7 +84,6 @@ wait_loupe "--pick >&- 2>&-"
 assert_null 1 "--pick >&- 2>&-"
 assert_null 2 "--pick >&- 2>&-"
 pick_at 100 200 "--pick >&- 2>&-"
-close_and_check 100 "--pick >&- 2>&-"
 
 # --- standard input closed too ---
 (cd "$HOME" && exec "$APP_BIN" --pick) <&- >&- 2>&- &
@@ -88,7 +91,6 @@ started $!
 wait_loupe "--pick <&- >&- 2>&-"
 assert_null 0 "--pick <&- >&- 2>&-"
 pick_at 123 45 "--pick <&- >&- 2>&-"
-close_and_check 123 "--pick <&- >&- 2>&-"
 
 # --- a damaged setting reported with standard error closed ---
 printf '[Options]\r\nSaveWindowPosition=0\r\nColorGreen=abc\r\nColorRed=7\r\n' >"$INI"
@@ -115,5 +117,18 @@ printf '[Options]\r\nSaveWindowPosition=0\r\nHexNotation=HTML\r\n' >"$INI"
 (cd "$HOME" && exec "$APP_BIN" --pick > >(exec true)) 2>>"$E2E_OUT_DIR/app.log" </dev/null &
 started $!
 pick_at 201 77 "--pick | true"
-close_and_check 201 "--pick | true"
+
+# The window's own: a --pick asked of it, printed into a pipe whose reader
+# has gone.
+e2e_launch
+win=$(e2e_wait_window Tintora 20)
+(cd "$HOME" && exec "$APP_BIN" --pick > >(exec true)) 2>>"$E2E_OUT_DIR/app.log" </dev/null &
+asker=$!
+wait_loupe "--pick | true beside the window"
+pick_move 202 78
+pick_keys Return
+e2e_wait_exit "$asker" 30 || e2e_fail "--pick | true beside the window did not end"
+pick_wait_done
+pick_assert_shows "$win" "$(pattern_rgb 202 78)" "the window after --pick | true"
+close_and_check 202 "--pick | true beside the window"
 echo "e2e_std_streams: passed"

@@ -73,6 +73,8 @@ class tst_SingleInstance : public QObject
   private slots:
     void secondIsRefused();
     void runningInstanceIsSeen();
+    void lookingDoesNotBecomeTheInstance();
+    void onlyOneLonePick();
     void staleLockIsTakenOver_data();
     void staleLockIsTakenOver();
     void decidingStartIsWaitedFor();
@@ -132,6 +134,40 @@ void tst_SingleInstance::runningInstanceIsSeen()
     }
     QVERIFY(!later.otherInstanceListens());
     QVERIFY(later.becomePrimary());
+}
+
+// A start that only looks for an instance neither listens nor keeps a later
+// start from becoming the instance.
+void tst_SingleInstance::lookingDoesNotBecomeTheInstance()
+{
+    QTemporaryDir dir;
+    SingleInstance looker(QStringLiteral("t"), dir.path());
+    QVERIFY(!looker.primaryRuns());
+    QVERIFY(!QFileInfo::exists(looker.socketPath()));
+    SingleInstance first(QStringLiteral("t"), dir.path());
+    QVERIFY(first.becomePrimary());
+    QVERIFY(looker.primaryRuns());
+    QVERIFY(!SingleInstance(QStringLiteral("other"), dir.path()).primaryRuns());
+    first.stopServing();
+    QVERIFY(!looker.primaryRuns());
+}
+
+// One pick made without the instance at a time per key; the next may start
+// once the first has gone.
+void tst_SingleInstance::onlyOneLonePick()
+{
+    QTemporaryDir dir;
+    auto first = std::make_unique<SingleInstance>(QStringLiteral("t"), dir.path());
+    SingleInstance second(QStringLiteral("t"), dir.path());
+    SingleInstance other(QStringLiteral("other"), dir.path());
+    QVERIFY(first->claimLonePick());
+    QVERIFY(first->claimLonePick());
+    QVERIFY(!second.claimLonePick());
+    QVERIFY(other.claimLonePick());
+    // Claiming is no instance: a plain start still becomes it.
+    QVERIFY(!second.primaryRuns());
+    first.reset();
+    QVERIFY(second.claimLonePick());
 }
 
 void tst_SingleInstance::staleLockIsTakenOver_data()

@@ -1,0 +1,85 @@
+#include "app/LonePick.h"
+
+#include "app/AppMain.h"
+#include "clipboard/ClipboardText.h"
+#include "formats/Formats.h"
+#include "instance/AppInstance.h"
+#include "instance/SingleInstance.h"
+#include "mainwindow/ScreenPick.h"
+#include "picker/PickSession.h"
+#include "recent/RecentColorStore.h"
+#include "settings/INI.h"
+#include "settings/Options.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cstdio>
+
+namespace tintora
+{
+
+namespace
+{
+
+HexNotation StoredNotation()
+{
+    const QString notation = OptHexNotationGet();
+    if (notation == QLatin1String("HTML"))
+        return HexNotation::HTML;
+    if (notation == QLatin1String("VB"))
+        return HexNotation::VisualBasic;
+    return HexNotation::None;
+}
+
+void PrintLine(std::FILE *stream, const QString &line)
+{
+    const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+int RunLonePick(const QString &program, const ColorFormat *format)
+{
+    const auto complain = [&program](const QString &text) {
+        PrintLine(stderr, program + QStringLiteral(": ") + text);
+        return 1;
+    };
+    // One grab at a time: a second key press while the loupe shows is
+    // turned away rather than fought over.
+    if (!AppInstance().claimLonePick())
+        return complain(QStringLiteral("a pick is already under way"));
+    IniFilePath = ProgramSettingsFile();
+    PickSettings settings;
+    settings.notation = StoredNotation();
+    RecentColorStore recent(IniFilePath);
+    int status = 1;
+    PickSession *session = PickSession::Start(settings);
+    QObject::connect(session, &PickSession::finished, session, [&](const PickResult &result) {
+        switch (result.status) {
+        case PickResult::Status::Picked: {
+            const QString text =
+                format ? format->write(result.color) : HexEntryText(result.color, settings.notation);
+            ClipboardCopyText(text);
+            PrintLine(stdout, text);
+            recent.Add(result.color);
+            status = 0;
+            break;
+        }
+        case PickResult::Status::Cancelled:
+            complain(QStringLiteral("the pick was cancelled"));
+            break;
+        case PickResult::Status::Failed:
+            complain(PickMessageLine(result.message));
+            break;
+        }
+        session->deleteLater();
+        QCoreApplication::exit(status);
+    });
+    QCoreApplication::exec();
+    return status;
+}
+
+} // namespace tintora

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# `tintora --pick` with no instance running picks on its own: no main window
+# shows, the process ends once the pick does (0 with the colour printed,
+# copied and added to Recent Colors; 1 with one line on a cancel), the copy
+# outlives it through a clipboard manager, a second --pick meanwhile is
+# turned away with one line, and it does not become the instance: a plain
+# start afterwards opens the window.
+. "${E2E_DIR:-$(dirname "$0")}/lib.sh"
+. "$E2E_DIR/window_lib.sh"
+. "$E2E_DIR/pick_lib.sh"
+
+[[ -x ${CLIPBOARD_MANAGER_BIN:-} ]] || e2e_fail "CLIPBOARD_MANAGER_BIN is not set"
+e2e_start_display
+pick_show_pattern
+e2e_install_app "$TINTORA_BIN"
+INI=$APP_DIR/$(basename "$APP_BIN").INI
+printf '[Options]\r\nSaveWindowPosition=0\r\nHexNotation=HTML\r\n' >"$INI"
+OUT=$E2E_TMP/out
+ERR=$E2E_TMP/err
+
+e2e_spawn manager "$CLIPBOARD_MANAGER_BIN"
+for ((i = 0; i < 100; i++)); do
+    grep -qx ready "$E2E_OUT_DIR/manager.log" 2>/dev/null && break
+    sleep 0.1
+done
+grep -qx ready "$E2E_OUT_DIR/manager.log" || e2e_fail "the clipboard manager was not ready within 10 s"
+
+# lone <arguments...>: a --pick start in the background; its id in LONE.
+lone()
+{
+    (cd "$HOME" && exec "$APP_BIN" --pick "$@") >"$OUT" 2>"$ERR" </dev/null &
+    LONE=$!
+    _e2e_track "$LONE"
+}
+
+# wait_loupe <what>
+wait_loupe()
+{
+    for ((i = 0; i < 100; i++)); do
+        LOUPE=$(pick_loupe)
+        [[ -n $LOUPE ]] && return 0
+        _e2e_alive "$LONE" || e2e_fail "$1: the pick ended at its start: $(cat "$ERR")"
+        sleep 0.05
+    done
+    e2e_fail "$1: no loupe within 5 s"
+}
+
+# ends_with <status> <what>: the pick's process ends, with that status.
+ends_with()
+{
+    e2e_wait_exit "$LONE" 30 || e2e_fail "$2: the --pick process still runs"
+    e2e_assert_eq "$1" "$E2E_EXIT_STATUS" "$2: exit status ($(cat "$ERR"))"
+}
+
+# --- a pick taken ---
+e2e_clip_set_text "before the lone pick"
+lone --format css-hex
+wait_loupe "the lone pick"
+e2e_assert_eq 0 "$(win_count Tintora)" "main windows while the lone pick runs"
+pick_loupe_shot lone-loupe
+# A second --pick meanwhile: one line, status 1, no second grab.
+second=0
+(cd "$HOME" && exec timeout 20 "$APP_BIN" --pick) >"$E2E_TMP/out2" 2>"$E2E_TMP/err2" </dev/null || second=$?
+e2e_assert_eq 1 "$second" "status of a second --pick"
+e2e_assert_eq "tintora: a pick is already under way" "$(cat "$E2E_TMP/err2")" "what a second --pick says"
+[[ -s $E2E_TMP/out2 ]] && e2e_fail "a second --pick printed: $(cat "$E2E_TMP/out2")"
+pick_move 50 990
+pick_keys Return
+ends_with 0 "the lone pick"
+want=$(pattern_html 50 990 | tr A-F a-f)
+e2e_assert_eq "$want" "$(cat "$OUT")" "what the lone pick printed"
+[[ -s $ERR ]] && e2e_fail "the lone pick said: $(cat "$ERR")"
+pick_wait_done
+# Its process has gone: the manager serves the copy.
+e2e_wait_clip_text "$want"
+recent=$("$APP_BIN" --recent 2>&1 | head -n1)
+[[ ${recent,,} == *"${want:1}"* ]] || e2e_fail "the first recent colour is '$recent', not $want"
+
+# --- Escape ---
+e2e_clip_set_text "kept through Escape"
+ini_before=$(md5sum <"$INI")
+lone
+wait_loupe "the cancelled lone pick"
+pick_move 300 300
+pick_keys Escape
+ends_with 1 "the cancelled lone pick"
+e2e_assert_eq "tintora: the pick was cancelled" "$(cat "$ERR")" "what a cancelled lone pick says"
+[[ -s $OUT ]] && e2e_fail "a cancelled lone pick printed: $(cat "$OUT")"
+pick_wait_done
+e2e_assert_clip_text "kept through Escape"
+e2e_assert_eq "$ini_before" "$(md5sum <"$INI")" "the settings file after a cancelled lone pick"
+
+# --- it was never the instance: a plain start opens the window ---
+e2e_launch
+win=$(e2e_wait_window Tintora 20)
+e2e_screenshot window-after.png >/dev/null
+main_assert_no_reports
+echo "e2e_pick_alone: passed"
