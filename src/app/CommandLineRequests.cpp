@@ -71,6 +71,13 @@ void ServePick(SingleInstance &instance, frmMain &window, const QString &formatN
                     {InstanceAnswer::Kind::Picked, outcome.color, CopiedText(window, format, outcome.color)});
                 return;
             case PickOutcome::Status::Cancelled:
+                // Escape after colours taken with Shift keeps them: the
+                // start that asked hears of the last.
+                if (!outcome.kept.isEmpty()) {
+                    const qint32 last = outcome.kept.last();
+                    asker->answerPick({InstanceAnswer::Kind::Picked, last, CopiedText(window, format, last)});
+                    return;
+                }
                 asker->answerPick({InstanceAnswer::Kind::Cancelled, 0, {}});
                 return;
             case PickOutcome::Status::Failed:
@@ -98,7 +105,9 @@ void ServeInstanceRequests(SingleInstance &instance, frmMain &window)
 
 void StartCommandLinePick(frmMain &window, const ColorFormat *format)
 {
-    StartScreenPick(window, CopyingPick(format), [&window, format](const PickOutcome &outcome) {
+    PickOptions options = CopyingPick(format);
+    options.taken = [&window, format](qint32 color) { PrintLine(stdout, CopiedText(window, format, color)); };
+    StartScreenPick(window, options, [&window, format](const PickOutcome &outcome) {
         if (outcome.status == PickOutcome::Status::Picked)
             PrintLine(stdout, CopiedText(window, format, outcome.color));
     });

@@ -56,20 +56,26 @@ int RunLonePick(const QString &program, const ColorFormat *format)
     settings.notation = StoredNotation();
     RecentColorStore recent(IniFilePath);
     int status = 1;
+    // Each colour at once, on a line of its own: a reading script gets it
+    // while the loupe still shows for the next.
+    const auto take = [&](qint32 color) {
+        const QString text = format ? format->write(color) : HexEntryText(color, settings.notation);
+        ClipboardCopyText(text);
+        PrintLine(stdout, text);
+        recent.Add(color);
+        status = 0;
+    };
     PickSession *session = PickSession::Start(settings);
+    QObject::connect(session, &PickSession::taken, session, take);
     QObject::connect(session, &PickSession::finished, session, [&](const PickResult &result) {
         switch (result.status) {
-        case PickResult::Status::Picked: {
-            const QString text =
-                format ? format->write(result.color) : HexEntryText(result.color, settings.notation);
-            ClipboardCopyText(text);
-            PrintLine(stdout, text);
-            recent.Add(result.color);
-            status = 0;
+        case PickResult::Status::Picked:
+            take(result.color);
             break;
-        }
         case PickResult::Status::Cancelled:
-            complain(QStringLiteral("the pick was cancelled"));
+            // Escape after colours taken with Shift keeps them.
+            if (result.kept.isEmpty())
+                complain(QStringLiteral("the pick was cancelled"));
             break;
         case PickResult::Status::Failed:
             complain(PickMessageLine(result.message));

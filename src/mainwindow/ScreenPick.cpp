@@ -93,6 +93,13 @@ bool StartScreenPick(frmMain &window, PickOptions options, std::function<void(co
     PickSession *session = PickSession::Start(settings, &window);
     Running() = session;
     QPointer<frmMain> owner(&window);
+    QObject::connect(session, &PickSession::taken, &window, [owner, options](qint32 color) {
+        if (!owner)
+            return;
+        TakePickedColor(*owner, color, options);
+        if (options.taken)
+            options.taken(color);
+    });
     auto status = [](PickResult::Status s) {
         switch (s) {
         case PickResult::Status::Picked:
@@ -108,7 +115,7 @@ bool StartScreenPick(frmMain &window, PickOptions options, std::function<void(co
         session, &PickSession::finished, &window,
         [owner, session, status, options = std::move(options), done = std::move(done)](const PickResult &r) {
             session->deleteLater();
-            PickOutcome outcome{status(r.status), r.color, r.message};
+            PickOutcome outcome{status(r.status), r.color, r.message, r.kept};
             if (owner && r.status == PickResult::Status::Picked)
                 TakePickedColor(*owner, r.color, options);
             if (r.status == PickResult::Status::Failed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -24,6 +25,9 @@ struct PickOptions {
     bool showMessage = true;
     // Started from a menu that is closing now (see MenuJustClosed).
     bool afterMenu = false;
+    // Hears each colour taken with Shift (the pick goes on), once the
+    // window has taken it as any other.
+    std::function<void(qint32 color)> taken;
 };
 
 struct PickOutcome {
@@ -31,6 +35,8 @@ struct PickOutcome {
     Status status = Status::Cancelled;
     qint32 color = 0;
     QString message;
+    // Taken with Shift before the end, oldest first, as PickResult's.
+    QList<qint32> kept;
 };
 
 // Starts picking a pixel from the screen for the window. A taken colour is

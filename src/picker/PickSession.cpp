@@ -22,7 +22,7 @@ constexpr int kReleaseWaitMs = 400;
 
 PickResult Failed(const QString &message)
 {
-    return {PickResult::Status::Failed, 0, message};
+    return {PickResult::Status::Failed, 0, message, {}};
 }
 
 // After a menu closed: once the server has unmapped it, what it covered of
@@ -170,10 +170,10 @@ void PickSession::keyPressed(PickKey key, bool shift)
         delta = QPoint(0, step);
         break;
     case PickKey::Take:
-        take(grab_->position(), false);
+        take(grab_->position(), false, shift);
         return;
     case PickKey::Cancel:
-        finish({PickResult::Status::Cancelled, 0, QString()});
+        finish({PickResult::Status::Cancelled, 0, QString(), {}});
         return;
     case PickKey::None:
         return;
@@ -184,14 +184,14 @@ void PickSession::keyPressed(PickKey key, bool shift)
     pointerMoved(target);
 }
 
-void PickSession::buttonPressed(Qt::MouseButton button, QPoint position)
+void PickSession::buttonPressed(Qt::MouseButton button, QPoint position, bool shift)
 {
     if (!running_ || onRelease_)
         return;
     if (button == Qt::LeftButton) {
-        take(position, true);
+        take(position, true, shift);
     } else if (button == Qt::RightButton) {
-        onRelease_ = PickResult{PickResult::Status::Cancelled, 0, QString()};
+        onRelease_ = PickResult{PickResult::Status::Cancelled, 0, QString(), {}};
         QTimer::singleShot(kReleaseWaitMs, this, [this] {
             if (onRelease_)
                 finish(*onRelease_);
@@ -205,7 +205,7 @@ void PickSession::buttonReleased(Qt::MouseButton, QPoint)
         finish(*onRelease_);
 }
 
-void PickSession::take(QPoint position, bool waitForRelease)
+void PickSession::take(QPoint position, bool waitForRelease, bool keep)
 {
     std::optional<QRgb> pixel = frame_.pixel(position);
     if (!pixel) {
@@ -222,8 +222,14 @@ void PickSession::take(QPoint position, bool waitForRelease)
         finish(Failed(QStringLiteral("No monitor shows the pixel under the pointer.")));
         return;
     }
-    const PickResult result{PickResult::Status::Picked,
-                            ComposeColor(qRed(*pixel), qGreen(*pixel), qBlue(*pixel)), QString()};
+    const PickResult result{
+        PickResult::Status::Picked, ComposeColor(qRed(*pixel), qGreen(*pixel), qBlue(*pixel)), QString(), {}};
+    if (keep) {
+        // The grab stays, so the button's release is ours as well.
+        kept_.append(result.color);
+        emit taken(result.color);
+        return;
+    }
     if (!waitForRelease) {
         finish(result);
         return;
@@ -248,10 +254,10 @@ void PickSession::portalAnswered(const PortalAnswer &answer)
     portal_->deleteLater();
     switch (answer.status) {
     case PortalStatus::Picked:
-        finish({PickResult::Status::Picked, answer.color, QString()});
+        finish({PickResult::Status::Picked, answer.color, QString(), {}});
         return;
     case PortalStatus::Cancelled:
-        finish({PickResult::Status::Cancelled, 0, QString()});
+        finish({PickResult::Status::Cancelled, 0, QString(), {}});
         return;
     default:
         finish(Failed(PortalMessage(answer)));
@@ -270,11 +276,13 @@ void PickSession::finish(const PickResult &result)
         return;
     running_ = false;
     onRelease_.reset();
+    PickResult ended = result;
+    ended.kept = kept_;
     if (grab_)
         grab_->release();
     if (loupe_)
         loupe_->hide();
-    emit finished(result);
+    emit finished(ended);
 }
 
 } // namespace tintora

@@ -26,6 +26,10 @@ struct PickResult {
     Status status = Status::Cancelled;
     qint32 color = 0; // 0x00BBGGRR, for Picked
     QString message;  // in plain words, for Failed
+    // Colours taken with Shift before the end, oldest first; each came
+    // through PickSession::taken as it was taken. A pick that ends by a
+    // cancel after them has still taken them.
+    QList<qint32> kept;
 };
 
 struct PickSettings {
@@ -44,7 +48,9 @@ struct PickSettings {
 // Wayland session the desktop portal picks, its dialog over the session's
 // parent when that is a window. Either way finished() comes
 // exactly once, never before the session's creator got it back, and nothing
-// of the pick (grab, cursor, loupe) is left once it has.
+// of the pick (grab, cursor, loupe) is left once it has. Shift+Enter,
+// Shift+Space and Shift+click take the colour and keep the loupe for the
+// next one (taken()); without Shift they take it and end.
 class PickSession : public QObject
 {
     Q_OBJECT
@@ -69,6 +75,8 @@ class PickSession : public QObject
 
   signals:
     void finished(const tintora::PickResult &result);
+    // A colour taken with Shift; the pick goes on.
+    void taken(qint32 color);
 
   private:
     explicit PickSession(const PickSettings &settings, QObject *parent);
@@ -78,9 +86,9 @@ class PickSession : public QObject
     void portalAnswered(const PortalAnswer &answer);
     void grabbed(QPoint position);
     void keyPressed(PickKey key, bool shift);
-    void buttonPressed(Qt::MouseButton button, QPoint position);
+    void buttonPressed(Qt::MouseButton button, QPoint position, bool shift);
     void buttonReleased(Qt::MouseButton button, QPoint position);
-    void take(QPoint position, bool waitForRelease);
+    void take(QPoint position, bool waitForRelease, bool keep);
     void finish(const PickResult &result);
     void finishLater(const PickResult &result);
 
@@ -95,6 +103,7 @@ class PickSession : public QObject
     // release too stays ours instead of reaching the window below.
     std::optional<PickResult> onRelease_;
     QPointer<ColorPortalRequest> portal_;
+    QList<qint32> kept_;
 };
 
 // The monitors of a still image with Qt's screens matched to them.

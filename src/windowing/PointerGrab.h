@@ -40,7 +40,7 @@ class PointerGrab : public QObject
     void grabbed(QPoint position);
     void refused(const QString &reason);
     void moved(QPoint position);
-    void pressed(Qt::MouseButton button, QPoint position);
+    void pressed(Qt::MouseButton button, QPoint position, bool shift = false);
     void released(Qt::MouseButton button, QPoint position);
     void wheeled(int steps);
     void keyPressed(tintora::PickKey key, bool shift);

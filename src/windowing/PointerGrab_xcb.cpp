@@ -262,7 +262,7 @@ void XcbPointerGrab::dispatch(const xcb_generic_event_t *event)
         if (button == Qt::NoButton)
             return;
         if (press)
-            emit pressed(button, at);
+            emit pressed(button, at, (b->state & XCB_MOD_MASK_SHIFT) != 0);
         else
             emit released(button, at);
         return;

@@ -4,7 +4,8 @@
 # copied and added to Recent Colors; 1 with one line on a cancel), the copy
 # outlives it through a clipboard manager, a second --pick meanwhile is
 # turned away with one line, and it does not become the instance: a plain
-# start afterwards opens the window.
+# start afterwards opens the window. Shift+Enter takes a colour and goes on:
+# each is printed on a line of its own at once, and Escape then ends with 0.
 . "${E2E_DIR:-$(dirname "$0")}/lib.sh"
 . "$E2E_DIR/window_lib.sh"
 . "$E2E_DIR/pick_lib.sh"
@@ -75,6 +76,36 @@ pick_wait_done
 e2e_wait_clip_text "$want"
 recent=$("$APP_BIN" --recent 2>&1 | head -n1)
 [[ ${recent,,} == *"${want:1}"* ]] || e2e_fail "the first recent colour is '$recent', not $want"
+
+# --- three taken with Shift, each printed at once, then Escape ---
+lone
+wait_loupe "the Shift picks"
+want=()
+n=0
+for point in "10 10" "500 600" "1201 903"; do
+    read -r x y <<<"$point"
+    pick_move "$x" "$y"
+    pick_keys shift+Return
+    want+=("$(pattern_html "$x" "$y")")
+    n=$((n + 1))
+    for ((i = 0; i < 50; i++)); do
+        (($(wc -l <"$OUT") >= n)) && break
+        sleep 0.1
+    done
+    e2e_assert_eq "$n" "$(wc -l <"$OUT")" "lines printed after Shift pick $n"
+    [[ -n $(pick_loupe) ]] || e2e_fail "the loupe went after Shift pick $n"
+    _e2e_alive "$LONE" || e2e_fail "the pick ended after Shift pick $n"
+done
+pick_keys Escape
+ends_with 0 "Escape after three Shift picks"
+e2e_assert_eq "$(printf '%s\n' "${want[@]}")" "$(cat "$OUT")" "the three colours printed"
+[[ -s $ERR ]] && e2e_fail "the Shift picks said: $(cat "$ERR")"
+pick_wait_done
+e2e_wait_clip_text "${want[2]}"
+recent=$("$APP_BIN" --recent 2>&1 | head -n3 | tr -d '\n')
+for ((k = 0; k < 3; k++)); do
+    [[ ${recent^^} == *"${want[k]:1}"* ]] || e2e_fail "Recent Colors lack ${want[k]}: $recent"
+done
 
 # --- Escape ---
 e2e_clip_set_text "kept through Escape"

@@ -23,6 +23,8 @@ class tst_PickSession : public QObject
     void nudges_data();
     void nudges();
     void clickTakesWhereItPressedOnceReleased();
+    void shiftTakesAndGoesOn_data();
+    void shiftTakesAndGoesOn();
     void cancels_data();
     void cancels();
     void refusedGrab();
@@ -193,6 +195,58 @@ void tst_PickSession::clickTakesWhereItPressedOnceReleased()
     QTRY_COMPARE(q.spy->count(), 1);
     QCOMPARE(QString::number(Result(*q.spy).color, 16), QString::number(ColorAt(7, 8), 16));
     delete q.session;
+}
+
+void tst_PickSession::shiftTakesAndGoesOn_data()
+{
+    QTest::addColumn<bool>("byClick");
+    QTest::addColumn<bool>("endByEscape");
+    QTest::newRow("Shift+Enter, then Enter") << false << false;
+    QTest::newRow("Shift+Enter, then Escape") << false << true;
+    QTest::newRow("Shift+click, then Enter") << true << false;
+    QTest::newRow("Shift+click, then Escape") << true << true;
+}
+
+// Each Shift-take hands its colour over at once and leaves the grab and the
+// loupe; the end says what was kept, and a take without Shift ends.
+void tst_PickSession::shiftTakesAndGoesOn()
+{
+    QFETCH(bool, byClick);
+    QFETCH(bool, endByEscape);
+    Pick p = Begin(QPoint(5, 5));
+    QSignalSpy taken(p.session, &PickSession::taken);
+    QTRY_VERIFY(p.grab->held);
+    const QList<QPoint> points{QPoint(10, 20), QPoint(300, 7), QPoint(599, 399)};
+    QList<qint32> expected;
+    for (const QPoint &at : points) {
+        p.grab->motion(at);
+        if (byClick) {
+            emit p.grab->pressed(Qt::LeftButton, at, true);
+            emit p.grab->released(Qt::LeftButton, at);
+        } else {
+            p.grab->key(PickKey::Take, true);
+        }
+        expected.append(ColorAt(at.x(), at.y()));
+        QCOMPARE(taken.count(), expected.size());
+        QCOMPARE(taken.last().first().value<qint32>(), expected.last());
+        QVERIFY(p.grab->held);
+        QVERIFY(p.session->loupe()->isVisible());
+        QCOMPARE(p.spy->count(), 0);
+    }
+    // Nothing finishes it behind the user's back.
+    QTest::qWait(500);
+    QCOMPARE(p.spy->count(), 0);
+    p.grab->motion(QPoint(44, 55));
+    p.grab->key(endByEscape ? PickKey::Cancel : PickKey::Take);
+    QCOMPARE(p.spy->count(), 1);
+    const PickResult r = Result(*p.spy);
+    QCOMPARE(r.status, endByEscape ? PickResult::Status::Cancelled : PickResult::Status::Picked);
+    if (!endByEscape)
+        QCOMPARE(r.color, ColorAt(44, 55));
+    QCOMPARE(r.kept, expected);
+    QCOMPARE(taken.count(), 3);
+    QVERIFY(!p.grab->held);
+    delete p.session;
 }
 
 void tst_PickSession::cancels_data()
