@@ -25,6 +25,7 @@ namespace tintora
 class CaptionLabel;
 class ClickLabel;
 class InspectorLink;
+class LiteralMenu;
 class RecentColorsMenu;
 struct ColorFormat;
 struct PastedColor;
@@ -150,7 +151,6 @@ class frmMain : public QMainWindow
     void mnuViewRecentColorsColor_Click(qint32 color);
     void mnuEditPickFromScreen_Click();
     void mnuOptionsCopyOnPick_Click();
-    void mnuEditPasteColor_Click();
 
     // Control clicks that copy.
     void picSelectedColor_Click();
@@ -172,8 +172,6 @@ class frmMain : public QMainWindow
     void AddRecentPaletteChoice(const PaletteDialog &dialog);
     // Colour literals: Edit > Copy As and Edit > Paste Color.
     void BuildLiteralMenu();
-    void BuildCopyAsItems();
-    void ShowCopyAsCaptions();
     // The colour of a literal, set as every colour is (EnterColor) and then
     // taken; a note says what of the literal was lost.
     void TakeLiteralColor(const PastedColor &pasted, ColorSource source);
@@ -243,10 +241,7 @@ class frmMain : public QMainWindow
     QAction *mnuEditPickFromScreen = nullptr;
     QAction *mnuOptionsCopyOnPick = nullptr;
     // Colour literals and the inspector.
-    QMenu *mnuEditCopyAs = nullptr;
-    QAction *mnuEditPasteColor = nullptr;
-    std::vector<std::pair<QAction *, const ColorFormat *>> copyAsItems_;
-    std::vector<std::pair<QAction *, QString>> copyAsUserItems_;
+    LiteralMenu *literals_ = nullptr;
     InspectorLink *inspector_ = nullptr;
 
     bool RefreshEnabled = false;
