@@ -19,7 +19,6 @@ class tst_ClipboardCopy : public QObject
 
   private slots:
     void init();
-    void textIsExportedWithOneAmpersand_data();
     void textIsExportedWithOneAmpersand();
     void copyingTheSameTextAgainGivesTheSameText();
     void textAfterPictureLeavesOnlyText();
@@ -50,36 +49,15 @@ void tst_ClipboardCopy::init()
     QVERIFY(Current() == nullptr || Current()->formats().isEmpty());
 }
 
-void tst_ClipboardCopy::textIsExportedWithOneAmpersand_data()
-{
-    QTest::addColumn<QString>("copyText");
-    QTest::addColumn<QString>("onClipboard");
-
-    QTest::newRow("Visual Basic") << "&&H0080FF"
-                                  << "&H0080FF";
-    QTest::newRow("HTML") << "#FF8000"
-                          << "#FF8000";
-    QTest::newRow("None") << "FF8000"
-                          << "FF8000";
-    QTest::newRow("RGB") << "255, 128, 0"
-                         << "255, 128, 0";
-    QTest::newRow("black HTML") << "#000000"
-                                << "#000000";
-    QTest::newRow("black RGB") << "0, 0, 0"
-                               << "0, 0, 0";
-}
-
 void tst_ClipboardCopy::textIsExportedWithOneAmpersand()
 {
-    QFETCH(QString, copyText);
-    QFETCH(QString, onClipboard);
-
-    ClipboardCopyText(copyText);
+    // What a copy text becomes is ClipboardExportText's table
+    // (tst_clipboardtext); here, that the copy puts exactly that, as plain
+    // text alone, on the clipboard.
+    ClipboardCopyText(QStringLiteral("&&H0080FF"));
     QVERIFY(Current());
     QCOMPARE(Current()->formats(), QStringList{QStringLiteral("text/plain")});
-    QCOMPARE(QGuiApplication::clipboard()->text(), onClipboard);
-    QCOMPARE(QGuiApplication::clipboard()->text().count(QLatin1Char('&')),
-             onClipboard.count(QLatin1Char('&')));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("&H0080FF"));
 }
 
 void tst_ClipboardCopy::copyingTheSameTextAgainGivesTheSameText()

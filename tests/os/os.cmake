@@ -1,4 +1,4 @@
-tintora_add_test(NAME tst_displaypanel LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_displaypanel.cpp LIBS tintora_os)
+tintora_add_test(NAME tst_processstart LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_processstart.cpp LIBS tintora_os)
 tintora_add_test(NAME tst_nativepath LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_nativepath.cpp LIBS tintora_os)
 tintora_add_test(NAME tst_terminationsignals LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_terminationsignals.cpp LIBS tintora_os)
 tintora_add_test(NAME tst_runtimefolder LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_runtimefolder.cpp LIBS tintora_os)

@@ -6,6 +6,7 @@
 #include "recent/RecentColors.h"
 #include "settings/INI.h"
 #include "settings/Options.h"
+#include "support/FileBytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,21 +17,11 @@
 
 using namespace tintora;
 
+using tintora::test::FileBytes;
+using tintora::test::WriteBytes;
+
 namespace
 {
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 // The file's text without its [Recent] section.
 QByteArray WithoutRecent(const QByteArray &text)

@@ -2,6 +2,7 @@
 // planted, temporaries a killed writer left behind.
 #include "errors/ErrHandler.h"
 #include "settings/INI.h"
+#include "support/FileBytes.h"
 #include "support/Unprivileged.h"
 
 #include <QDir>
@@ -18,23 +19,13 @@
 
 using namespace tintora;
 
+using tintora::test::FileBytes;
+using tintora::test::WriteBytes;
+
 namespace
 {
 
 constexpr int kNobody = 65534;
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 struct stat StatOf(const QString &path)
 {

@@ -1,6 +1,7 @@
 #include "errors/ErrHandler.h"
 #include "settings/INI.h"
 #include "settings/PrivateProfile.h"
+#include "support/FileBytes.h"
 #include "support/ReportRecorder.h"
 #include "support/Unprivileged.h"
 
@@ -20,25 +21,15 @@
 
 using namespace tintora;
 
+using tintora::test::FileBytes;
+using tintora::test::WriteBytes;
+
 namespace
 {
 
 template <qsizetype N> QByteArray Raw(const char (&text)[N])
 {
     return QByteArray(text, N - 1);
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 mode_t ModeOf(const QString &path)

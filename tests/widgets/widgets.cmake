@@ -11,3 +11,4 @@ target_compile_definitions(tst_startimages PRIVATE TINTORA_ICON_DIR="${CMAKE_SOU
 tintora_add_test(NAME tst_accessibletext LABEL widgets SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_accessibletext.cpp LIBS tintora_widgets)
 tintora_add_test(NAME tst_submenuplacement LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_submenuplacement.cpp
   LIBS tintora_widgets)
+tintora_add_test(NAME tst_appicon LABEL widgets SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_appicon.cpp LIBS tintora_widgets)

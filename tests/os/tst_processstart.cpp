@@ -10,7 +10,7 @@
 
 using namespace tintora;
 
-class tst_DisplayPanel : public QObject
+class tst_ProcessStart : public QObject
 {
     Q_OBJECT
 
@@ -37,19 +37,19 @@ class tst_DisplayPanel : public QObject
     QByteArray savedDesktop_;
 };
 
-void tst_DisplayPanel::init()
+void tst_ProcessStart::init()
 {
     savedPath_ = qgetenv("PATH");
     savedDesktop_ = qgetenv("XDG_CURRENT_DESKTOP");
 }
 
-void tst_DisplayPanel::cleanup()
+void tst_ProcessStart::cleanup()
 {
     qputenv("PATH", savedPath_);
     qputenv("XDG_CURRENT_DESKTOP", savedDesktop_);
 }
 
-QString tst_DisplayPanel::Executable(const QDir &dir, const QString &name, const QByteArray &body,
+QString tst_ProcessStart::Executable(const QDir &dir, const QString &name, const QByteArray &body,
                                      bool executable)
 {
     QFile file(dir.filePath(name));
@@ -64,7 +64,7 @@ QString tst_DisplayPanel::Executable(const QDir &dir, const QString &name, const
     return file.fileName();
 }
 
-QByteArray tst_DisplayPanel::WaitForFile(const QString &path)
+QByteArray tst_ProcessStart::WaitForFile(const QString &path)
 {
     // The script writes its file, then the marker beside it.
     if (!QTest::qWaitFor([&] { return QFile::exists(path + QStringLiteral(".done")); }, 10000))
@@ -75,7 +75,7 @@ QByteArray tst_DisplayPanel::WaitForFile(const QString &path)
     return file.readAll();
 }
 
-void tst_DisplayPanel::candidates_data()
+void tst_ProcessStart::candidates_data()
 {
     QTest::addColumn<QString>("desktops");
     QTest::addColumn<QStringList>("programs");
@@ -99,7 +99,7 @@ void tst_DisplayPanel::candidates_data()
         << QStringList{};
 }
 
-void tst_DisplayPanel::candidates()
+void tst_ProcessStart::candidates()
 {
     QFETCH(QString, desktops);
     QFETCH(QStringList, programs);
@@ -113,7 +113,7 @@ void tst_DisplayPanel::candidates()
     QVERIFY(found.back().arguments.isEmpty());
 }
 
-void tst_DisplayPanel::unknownDesktopTriesEveryPanel()
+void tst_ProcessStart::unknownDesktopTriesEveryPanel()
 {
     for (const QString &desktops : {QString(), QStringLiteral("openbox")}) {
         const QList<ProgramCommand> found = DisplayPanelCandidates(desktops);
@@ -125,7 +125,7 @@ void tst_DisplayPanel::unknownDesktopTriesEveryPanel()
     }
 }
 
-void tst_DisplayPanel::findOnPath_data()
+void tst_ProcessStart::findOnPath_data()
 {
     QTest::addColumn<QStringList>("installed");
     QTest::addColumn<QString>("desktops");
@@ -143,7 +143,7 @@ void tst_DisplayPanel::findOnPath_data()
                                                          << "" << QStringList{};
 }
 
-void tst_DisplayPanel::findOnPath()
+void tst_ProcessStart::findOnPath()
 {
     QFETCH(QStringList, installed);
     QFETCH(QString, desktops);
@@ -163,7 +163,7 @@ void tst_DisplayPanel::findOnPath()
     QCOMPARE(found->arguments, arguments);
 }
 
-void tst_DisplayPanel::nothingOnPathFindsNothing()
+void tst_ProcessStart::nothingOnPathFindsNothing()
 {
     QTemporaryDir bin;
     QVERIFY(bin.isValid());
@@ -174,7 +174,7 @@ void tst_DisplayPanel::nothingOnPathFindsNothing()
     QVERIFY(!FindDisplayPanel(QStringLiteral("GNOME")));
 }
 
-void tst_DisplayPanel::startWithoutPanelFailsInPlainWords()
+void tst_ProcessStart::startWithoutPanelFailsInPlainWords()
 {
     QTemporaryDir bin;
     QVERIFY(bin.isValid());
@@ -190,7 +190,7 @@ void tst_DisplayPanel::startWithoutPanelFailsInPlainWords()
     }
 }
 
-void tst_DisplayPanel::startPassesArgumentsWithoutAShell()
+void tst_ProcessStart::startPassesArgumentsWithoutAShell()
 {
     QTemporaryDir bin;
     QVERIFY(bin.isValid());
@@ -219,7 +219,7 @@ void tst_DisplayPanel::startPassesArgumentsWithoutAShell()
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pwned"))));
 }
 
-void tst_DisplayPanel::startOfAMissingProgramFails()
+void tst_ProcessStart::startOfAMissingProgramFails()
 {
     QTemporaryDir bin;
     QVERIFY(bin.isValid());
@@ -232,7 +232,7 @@ void tst_DisplayPanel::startOfAMissingProgramFails()
     }
 }
 
-void tst_DisplayPanel::startedProgramKeepsBrokenPipeSignal()
+void tst_ProcessStart::startedProgramKeepsBrokenPipeSignal()
 {
     // The window ignores SIGPIPE for itself; a program it starts (a pipeline
     // in a shell, say) must still end when its reader goes.
@@ -258,5 +258,5 @@ void tst_DisplayPanel::startedProgramKeepsBrokenPipeSignal()
     QCOMPARE(ignored & (1ULL << (SIGPIPE - 1)), 0ULL);
 }
 
-QTEST_GUILESS_MAIN(tst_DisplayPanel)
-#include "tst_displaypanel.moc"
+QTEST_GUILESS_MAIN(tst_ProcessStart)
+#include "tst_processstart.moc"
