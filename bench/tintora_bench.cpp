@@ -13,6 +13,7 @@
 #include "formats/LiteralFinder.h"
 #include "formats/LiteralParser.h"
 #include "inspector/frmInspector.h"
+#include "instance/InstanceRequest.h"
 #include "mainwindow/frmMain.h"
 #include "palettes/PaletteGrid.h"
 #include "palettetables/PaletteTables.h"
@@ -600,6 +601,20 @@ benchmark::internal::Benchmark *WithRange(benchmark::internal::Benchmark *b)
     return b->ComputeStatistics("min", Min)->ComputeStatistics("max", Max);
 }
 
+// A failure's text far longer than an answer line holds: the cut must cost
+// no more than the text's length.
+void BM_EncodeInstanceAnswer(benchmark::State &state)
+{
+    const InstanceAnswer answer{InstanceAnswer::Kind::Failed, 0, QString(100000, QChar(0x00E9))};
+    qsizetype size = 0;
+    for (auto _ : state) {
+        size = EncodeInstanceAnswer(answer).size();
+        benchmark::DoNotOptimize(size);
+    }
+    if (size <= 0 || size > kMaxInstanceAnswerBytes)
+        state.SkipWithError("the answer is not one line");
+}
+
 void Register()
 {
     using benchmark::kMicrosecond;
@@ -650,6 +665,9 @@ void Register()
     WithRange(benchmark::RegisterBenchmark("BM_FormatAllFormats", BM_FormatAllFormats))->Unit(kMicrosecond);
     WithRange(benchmark::RegisterBenchmark("BM_Inspect", BM_Inspect))->Unit(kMicrosecond);
     WithRange(benchmark::RegisterBenchmark("BM_SummarizeContrast", BM_SummarizeContrast))->Unit(kMicrosecond);
+    WithRange(
+        benchmark::RegisterBenchmark("BM_EncodeInstanceAnswer/100000_characters", BM_EncodeInstanceAnswer))
+        ->Unit(kMicrosecond);
     for (ColorSetId set : kColorSets) {
         const std::string name = "BM_NearestInSet/" + ColorSetKey(set).toStdString();
         WithRange(benchmark::RegisterBenchmark(name.c_str(), BM_NearestInSet, set))->Unit(kMicrosecond);

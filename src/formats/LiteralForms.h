@@ -57,6 +57,12 @@ bool IsCodeFunctionName(QStringView name);
 // constructor call (new Color). For the literal finder.
 bool IsColorCallName(QStringView name);
 
+// Part of the text quoted in a message: cut, with "…", past 40 characters.
+QString Quoted(QStringView text);
+// A message as plain text: control and format characters (U+202E, which
+// turns what follows around, and the like) written as \uXXXX.
+QString EscapedForDisplay(QStringView text);
+
 // "Qt::red", "Qt::GlobalColor::red".
 bool ParseQtGlobalName(Context &ctx, QStringView qualified, int pos, Literal &out);
 

@@ -29,6 +29,47 @@ bool Context::Fail(const Lexer &lexer)
     return Fail(lexer.ErrorPos(), lexer.Error());
 }
 
+QString Quoted(QStringView text)
+{
+    // A name can be as long as the text it came in: shown, it is cut.
+    constexpr qsizetype kMost = 40;
+    if (text.size() <= kMost)
+        return text.toString();
+    qsizetype keep = kMost - 1;
+    if (text[keep - 1].isHighSurrogate())
+        --keep;
+    return text.left(keep).toString() + QChar(0x2026);
+}
+
+QString EscapedForDisplay(QStringView text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t u = text[i].unicode();
+        qsizetype units = 1;
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            units = 2;
+        }
+        // Controls, and the format characters that reorder or hide what a
+        // terminal shows after them (U+202E and the like).
+        const QChar::Category category = QChar::category(u);
+        if (category == QChar::Other_Control || category == QChar::Other_Format ||
+            category == QChar::Other_Surrogate || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph) {
+            shown += u > 0xFFFF ? QStringLiteral("\\U") +
+                                      QStringLiteral("%1").arg(uint(u), 8, 16, QLatin1Char('0')).toUpper()
+                                : QStringLiteral("\\u") +
+                                      QStringLiteral("%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper();
+        } else {
+            shown += text.sliced(i, units);
+        }
+        i += units - 1;
+    }
+    return shown;
+}
+
 bool IsColorCallName(QStringView name)
 {
     return IsCssFunctionName(name) || IsCodeFunctionName(name) || IsColorClassCall(CodeCallKey(name));
@@ -285,7 +326,7 @@ bool ParseNamed(Context &ctx, QStringView name, int pos, Literal &out)
         out.exact = *v;
         return true;
     }
-    return ctx.Fail(pos, QStringLiteral("'%1' is no colour name").arg(name.toString()));
+    return ctx.Fail(pos, QStringLiteral("'%1' is no colour name").arg(literal::Quoted(name)));
 }
 
 bool ParseWordForm(Context &ctx, Span s, Literal &out)
@@ -327,8 +368,9 @@ bool ParseWordForm(Context &ctx, Span s, Literal &out)
     const QStringView name =
         key.isEmpty() ? ctx.text.sliced(first.begin, nameEnd - first.begin) : QStringView(key);
     if ((constructed || dotted) && !IsColorClassCall(name))
-        return ctx.Fail(first.begin, QStringLiteral("%1 is no color this program reads")
-                                         .arg(ctx.text.sliced(first.begin, nameEnd - first.begin)));
+        return ctx.Fail(first.begin,
+                        QStringLiteral("%1 is no color this program reads")
+                            .arg(literal::Quoted(ctx.text.sliced(first.begin, nameEnd - first.begin))));
     const Token next = lexer.Next();
     bool ok;
     if (next.kind == TokenKind::OpenParen) {
@@ -341,8 +383,9 @@ bool ParseWordForm(Context &ctx, Span s, Literal &out)
         else if (IsCodeFunctionName(name))
             ok = ParseCodeFunction(ctx, lexer, name, first.begin, out);
         else
-            return ctx.Fail(first.begin,
-                            QStringLiteral("%1() is no colour function this program reads").arg(name));
+            return ctx.Fail(
+                first.begin,
+                QStringLiteral("%1() is no colour function this program reads").arg(literal::Quoted(name)));
     } else if (next.kind == TokenKind::End) {
         if (!lexer.Error().isEmpty())
             return ctx.Fail(lexer);
@@ -351,9 +394,8 @@ bool ParseWordForm(Context &ctx, Span s, Literal &out)
     } else {
         if (!lexer.Error().isEmpty())
             return ctx.Fail(lexer);
-        return ctx.Fail(
-            next.begin,
-            QStringLiteral("'%1' is not expected after %2").arg(next.text.toString(), name.toString()));
+        return ctx.Fail(next.begin, QStringLiteral("'%1' is not expected after %2")
+                                        .arg(literal::Quoted(next.text), literal::Quoted(name)));
     }
     if (!ok)
         return false;
@@ -442,9 +484,11 @@ QString ParseErrorMessage(QStringView text, const ParseResult &result)
     QString shown = text.sliced(s.begin, s.end - s.begin).toString();
     if (shown.size() > kShown)
         shown = shown.left(kShown - 1) + QChar(0x2026);
+    // Shown as text, never as what a terminal would do with it.
+    const QString error = literal::EscapedForDisplay(result.error);
     if (shown.isEmpty())
-        return result.error;
-    return shown + QStringLiteral(": ") + result.error;
+        return error;
+    return literal::EscapedForDisplay(shown) + QStringLiteral(": ") + error;
 }
 
 } // namespace tintora

@@ -50,17 +50,22 @@ bool HasControlBytes(QByteArrayView text)
 // The text as one line of at most `room` bytes of UTF-8.
 QByteArray LineText(const QString &text, qsizetype room)
 {
-    QString line = text;
-    for (QChar &c : line)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = QLatin1Char(' ');
-    QByteArray bytes = line.toUtf8();
-    while (bytes.size() > room) {
-        line.chop(1);
+    // One pass: each character's bytes are added while they fit, so a long
+    // text costs no more than its length.
+    QByteArray bytes;
+    bytes.reserve(std::min<qsizetype>(room, text.size() * 3));
+    for (qsizetype i = 0; i < text.size();) {
         // Never half a surrogate pair.
-        if (!line.isEmpty() && line.back().isHighSurrogate())
-            line.chop(1);
-        bytes = line.toUtf8();
+        const qsizetype units =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QChar c = text[i];
+        const QByteArray encoded = units == 1 && (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                                       ? QByteArray(" ")
+                                       : QStringView(text).sliced(i, units).toUtf8();
+        if (bytes.size() + encoded.size() > room)
+            break;
+        bytes += encoded;
+        i += units;
     }
     return bytes;
 }

@@ -689,6 +689,23 @@ void tst_ColorLiterals::errors_data()
                               << "rgb(1 2 3) x: unexpected text after the colour" << 13;
     QTest::newRow("empty") << "  ;  "
                            << "no colour given" << 2;
+    // What is shown of the input is cut, and never a terminal's command.
+    const QString longName = QString(130000, QLatin1Char('a'));
+    QTest::newRow("a long name") << longName
+                                 << QString(59, QLatin1Char('a')) + QChar(0x2026) + ": '" +
+                                        QString(39, QLatin1Char('a')) + QChar(0x2026) + "' is no colour name"
+                                 << 0;
+    QTest::newRow("a long call name")
+        << QString(500, QLatin1Char('b')) + "()"
+        << QString(59, QLatin1Char('b')) + QChar(0x2026) + ": " + QString(39, QLatin1Char('b')) +
+               QChar(0x2026) + "() is no colour function this program reads"
+        << 0;
+    QTest::newRow("right-to-left override")
+        << QString::fromUtf8("#12\u202e3456") << "#12\\u202E3456: '\\u202E' is no hex digit" << 3;
+    QTest::newRow("escape in a name")
+        << QString::fromUtf8("red\x1b[2Jx") << "red\\u001B[2Jx: '\\u001B' is not expected after red" << 3;
+    QTest::newRow("isolate in a name")
+        << QString::fromUtf8("re\u2067d") << "re\\u2067d: '\\u2067' is not expected after re" << 2;
 }
 
 void tst_ColorLiterals::errors()
