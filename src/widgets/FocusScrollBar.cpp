@@ -8,6 +8,13 @@
 namespace tintora
 {
 
+namespace
+{
+
+const QColor kThumbOutline(0x76, 0x76, 0x76);
+
+} // namespace
+
 FocusScrollBar::FocusScrollBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent)
 {
 }
@@ -25,9 +32,21 @@ QRect FocusScrollBar::focusRect() const
 void FocusScrollBar::paintEvent(QPaintEvent *event)
 {
     QScrollBar::paintEvent(event);
+    QPainter painter(this);
+    // The style's thumb is a pale grey on a pale groove, hardly 1.5:1; an
+    // outline of this grey stands out from both at 3:1 and more, as a
+    // control's boundary should.
+    QStyleOptionSlider slider;
+    initStyleOption(&slider);
+    const QRect thumb =
+        style()->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarSlider, this);
+    if (isEnabled() && thumb.isValid()) {
+        painter.setPen(QPen(kThumbOutline, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(thumb.adjusted(0, 0, -1, -1));
+    }
     if (!hasFocus())
         return;
-    QPainter painter(this);
     QStyleOptionFocusRect option;
     option.initFrom(this);
     option.rect = focusRect();

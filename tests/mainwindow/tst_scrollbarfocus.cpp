@@ -2,10 +2,13 @@
 // style's focus rectangle inside its thumb, and nowhere else.
 #include "support/MainWindowTest.h"
 
+#include "contrast/Contrast.h"
 #include "widgets/FocusScrollBar.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <cmath>
 
 using namespace tintora;
@@ -18,6 +21,8 @@ class tst_ScrollBarFocus : public MainWindowTest
     void focusedBarShowsFocusInItsThumb_data();
     void focusedBarShowsFocusInItsThumb();
     void focusMovesWithTab();
+    void thumbStandsOutFromItsGroove_data();
+    void thumbStandsOutFromItsGroove();
 
   protected:
     void windowOpened() override
@@ -96,6 +101,70 @@ void tst_ScrollBarFocus::focusMovesWithTab()
     QVERIFY(green->grab().toImage() != greenUnfocused);
     // Both at 0: the focused green bar now looks as the focused red one did.
     QCOMPARE(green->grab().toImage(), redFocused);
+}
+
+void tst_ScrollBarFocus::thumbStandsOutFromItsGroove_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("focused");
+    for (const char *bar : {"hsbRGB1", "hsbRGB2", "hsbRGB3"})
+        for (int value : {0, 128, 255})
+            for (bool focused : {false, true})
+                QTest::addRow("%s at %d%s", bar, value, focused ? ", focused" : "")
+                    << QString::fromLatin1(bar) << value << focused;
+    QTest::newRow("hsbHex at 400") << "hsbHex" << 400 << false;
+}
+
+// A scroll bar's thumb, its boundary against the groove beside it, read
+// from the bar as drawn: 3:1 at least, as WCAG asks of a control's parts.
+void tst_ScrollBarFocus::thumbStandsOutFromItsGroove()
+{
+    QFETCH(QString, bar);
+    QFETCH(int, value);
+    QFETCH(bool, focused);
+    auto *b = Find<FocusScrollBar>(w, qPrintable(bar));
+    b->setValue(value);
+    if (focused) {
+        b->setFocus(Qt::TabFocusReason);
+        QVERIFY(QTest::qWaitFor([&] { return b->hasFocus(); }));
+    } else {
+        Find<QLineEdit>(w, "txtHex")->setFocus(Qt::TabFocusReason);
+        QVERIFY(QTest::qWaitFor([&] { return !b->hasFocus(); }));
+    }
+    const QImage shot = b->grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    QStyleOptionSlider option;
+    option.initFrom(b);
+    option.orientation = b->orientation();
+    option.minimum = b->minimum();
+    option.maximum = b->maximum();
+    option.sliderPosition = b->sliderPosition();
+    option.sliderValue = b->value();
+    option.pageStep = b->pageStep();
+    option.singleStep = b->singleStep();
+    option.subControls = QStyle::SC_All;
+    if (b->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    const QRect thumb =
+        b->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, b);
+    const QRect groove =
+        b->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, b);
+    const int y = int((thumb.center().y()) * dpr);
+    // The groove a few pixels off the thumb, on the side it has room.
+    const bool leftRoom = thumb.left() - groove.left() > 4;
+    const int grooveX = int((leftRoom ? thumb.left() - 3 : thumb.right() + 4) * dpr);
+    const QColor behind = shot.pixelColor(grooveX, y);
+    // The thumb's edge on that side: the pixel of it that stands out most.
+    const int edgeX = int((leftRoom ? thumb.left() : thumb.right()) * dpr);
+    double best = 1.0;
+    for (int dx = -1; dx <= 2; ++dx) {
+        const QColor edge = shot.pixelColor(edgeX + (leftRoom ? dx : -dx), y);
+        const auto packed = [](const QColor &c) { return qint32(c.red() | c.green() << 8 | c.blue() << 16); };
+        best = std::max(best, ContrastRatio(packed(edge), packed(behind)));
+    }
+    QVERIFY2(best >= 3.0,
+             qPrintable(QStringLiteral("%1:1 against the groove (%2)").arg(best).arg(behind.name())));
 }
 
 QTEST_MAIN(tst_ScrollBarFocus)
