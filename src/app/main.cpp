@@ -10,6 +10,8 @@
 #include "os/StandardStreams.h"
 #include "os/StartupTrace.h"
 #include "os/TerminationSignals.h"
+#include "settings/Options.h"
+#include "settings/UserFormatOptions.h"
 #include "widgets/AppIcon.h"
 #include "widgets/DeferredStyleIcons.h"
 #include "widgets/FRMS.h"
@@ -144,7 +146,10 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const tintora::CommandLine line = tintora::ParseCommandLine(arguments);
+    const tintora::CommandLine line = tintora::ParseCommandLine(arguments, [] {
+        tintora::IniFilePath = tintora::ProgramSettingsFile();
+        return tintora::OptUserFormatsGet();
+    });
     if (!line.error.isEmpty()) {
         Print(stderr, program + QStringLiteral(": ") + line.error + QLatin1Char('\n'));
         return tintora::kUsageErrorStatus;
@@ -156,10 +161,31 @@ int main(int argc, char **argv)
     // each returning here before anything asks for a display: they must
     // work where there is none.
     if (!tintora::NeedsWindow(line.mode)) {
+        // A closed pipe is a write error to report, not a signal to die of.
+        tintora::IgnoreBrokenPipes();
+        tintora::OutputStyle style;
+        style.swatches = tintora::StandardOutputIsTerminal() && qEnvironmentVariableIsEmpty("NO_COLOR");
+        QString writeError;
+        auto write = [&writeError](const QString &text) {
+            return tintora::WriteStandardOutput(text.toUtf8(), writeError);
+        };
+        auto writeFailed = [&] {
+            Print(stderr, program + QStringLiteral(": cannot write to standard output: ") + writeError +
+                              QLatin1Char('\n'));
+            return 1;
+        };
+        if (line.mode == tintora::CommandLine::Mode::Print && line.fromInput) {
+            const int status = tintora::RunPrintFromInput(
+                line, program, tintora::ReadStandardInputLine, write,
+                [](const QString &warning) { Print(stderr, warning + QLatin1Char('\n')); }, style);
+            return writeError.isEmpty() ? status : writeFailed();
+        }
         const tintora::CommandOutput output = tintora::RunWindowless(
             line, program,
-            line.mode == tintora::CommandLine::Mode::Recent ? tintora::ProgramSettingsFile() : QString());
-        Print(stdout, output.out);
+            line.mode == tintora::CommandLine::Mode::Recent ? tintora::ProgramSettingsFile() : QString(),
+            style);
+        if (!write(output.out))
+            return writeFailed();
         Print(stderr, output.err);
         return output.status;
     }

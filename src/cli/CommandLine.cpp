@@ -31,6 +31,8 @@ constexpr std::array kModeOptions{
     ModeOption{"version", CommandLine::Mode::Version, nullptr},
 };
 constexpr char kFormat[] = "format";
+constexpr char kJson[] = "json";
+constexpr char kRequire[] = "require";
 
 QString Dashed(const char *name)
 {
@@ -72,7 +74,7 @@ QStringList OptionArguments(const QStringList &arguments)
 bool IsValueOption(const QString &name)
 {
     return name == QStringLiteral("print") || name == QStringLiteral("nearest") ||
-           name == QLatin1String(kFormat);
+           name == QLatin1String(kFormat) || name == QLatin1String(kRequire);
 }
 
 // The option `name` as it was written: "-style" for "style".
@@ -96,7 +98,22 @@ QString MissingValue(const QString &option)
     if (option == QStringLiteral("nearest"))
         return QStringLiteral("--nearest needs a colour set and a colour: --nearest SET COLOUR... (sets: %1)")
             .arg(SetNames());
+    if (option == QLatin1String(kRequire))
+        return QStringLiteral("--require needs a level: AA, AA-large, AAA, AAA-large or non-text");
     return QStringLiteral("--format needs a format name (tintora --list-formats lists them)");
+}
+
+// The formats named, built-in or the user's own (read only when needed).
+std::optional<QList<OutputFormat>> ReadOutputFormats(const QString &names,
+                                                     const UserFormatSource &userFormats, CommandLine &line)
+{
+    QString unknown;
+    std::optional<QList<OutputFormat>> formats = FindOutputFormats(names, {}, unknown);
+    if (!formats && userFormats)
+        formats = FindOutputFormats(names, userFormats(), unknown);
+    if (!formats)
+        line.error = QStringLiteral("no format named '%1' (tintora --list-formats lists them)").arg(unknown);
+    return formats;
 }
 
 // The colour of one literal, or the parser's reason in `error`.
@@ -136,7 +153,7 @@ bool ReadColors(const QStringList &texts, CommandLine &line)
 
 } // namespace
 
-CommandLine ParseCommandLine(const QStringList &arguments)
+CommandLine ParseCommandLine(const QStringList &arguments, const UserFormatSource &userFormats)
 {
     CommandLine line;
     QCommandLineParser parser;
@@ -154,6 +171,9 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     }
     parser.addOption(
         QCommandLineOption(QStringList{QLatin1String(kFormat)}, QString(), QLatin1String(kFormat)));
+    parser.addOption(QCommandLineOption(QStringList{QLatin1String(kJson)}));
+    parser.addOption(
+        QCommandLineOption(QStringList{QLatin1String(kRequire)}, QString(), QStringLiteral("level")));
 
     if (!parser.parse(QStringList{QStringLiteral("tintora")} + arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -207,16 +227,58 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     }
     line.mode = chosen ? chosen->mode : CommandLine::Mode::Window;
     if (parser.isSet(QLatin1String(kFormat))) {
-        if (line.mode != CommandLine::Mode::Pick) {
-            line.error = QStringLiteral("--format goes with --pick (--print takes its format itself)");
+        if (line.mode != CommandLine::Mode::Pick && line.mode != CommandLine::Mode::Recent) {
+            line.error =
+                QStringLiteral("--format goes with --pick or --recent (--print takes its format itself)");
             return line;
         }
         if (parser.values(QLatin1String(kFormat)).size() > 1) {
             line.error = QStringLiteral("--format is given more than once");
             return line;
         }
-        if (!(line.format = ReadFormat(parser.value(QLatin1String(kFormat)), line)))
+        const QString name = parser.value(QLatin1String(kFormat));
+        if (line.mode == CommandLine::Mode::Recent) {
+            const std::optional<OutputFormat> format =
+                FindOutputFormat(name, userFormats ? userFormats() : QList<UserColorFormat>{});
+            if (!format) {
+                line.error =
+                    QStringLiteral("no format named '%1' (tintora --list-formats lists them)").arg(name);
+                return line;
+            }
+            line.formats = {*format};
+        } else if (!(line.format = ReadFormat(name, line))) {
+            if (userFormats && FindOutputFormat(name, userFormats()))
+                line.error = QStringLiteral("--pick copies in a built-in format, not in '%1' of your own "
+                                            "(tintora --print '%1' writes a colour in it)")
+                                 .arg(name);
             return line;
+        }
+    }
+    if (parser.isSet(QLatin1String(kJson))) {
+        if (line.mode != CommandLine::Mode::Print && line.mode != CommandLine::Mode::Contrast &&
+            line.mode != CommandLine::Mode::Nearest && line.mode != CommandLine::Mode::Recent) {
+            line.error = QStringLiteral("--json goes with --print, --contrast, --nearest or --recent");
+            return line;
+        }
+        line.json = true;
+    }
+    if (parser.isSet(QLatin1String(kRequire))) {
+        if (line.mode != CommandLine::Mode::Contrast) {
+            line.error = QStringLiteral("--require goes with --contrast");
+            return line;
+        }
+        if (parser.values(QLatin1String(kRequire)).size() > 1) {
+            line.error = QStringLiteral("--require is given more than once");
+            return line;
+        }
+        const QString level = parser.value(QLatin1String(kRequire));
+        line.required = FindContrastLevel(level);
+        if (!line.required) {
+            line.error =
+                QStringLiteral("no level named '%1' (levels: AA, AA-large, AAA, AAA-large, non-text)")
+                    .arg(level);
+            return line;
+        }
     }
 
     const QStringList colors = parser.positionalArguments();
@@ -232,16 +294,21 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                 line.color = color;
         }
         return line;
-    case CommandLine::Mode::Print:
-        if (!(line.format = ReadFormat(parser.value(QStringLiteral("print")), line)))
+    case CommandLine::Mode::Print: {
+        const std::optional<QList<OutputFormat>> formats =
+            ReadOutputFormats(parser.value(QStringLiteral("print")), userFormats, line);
+        if (!formats)
             return line;
-        if (colors.isEmpty()) {
-            line.error =
-                QStringLiteral("--print %1 needs a colour to write").arg(QLatin1String(line.format->name));
+        line.formats = *formats;
+        // No colour, or "-": one a line from standard input.
+        if (colors.isEmpty() || colors == QStringList{QStringLiteral("-")}) {
+            line.fromInput = true;
             return line;
         }
+        line.inputs = colors;
         ReadColors(colors, line);
         return line;
+    }
     case CommandLine::Mode::Nearest: {
         const QString key = parser.value(QStringLiteral("nearest"));
         const std::optional<ColorSetId> set = FindColorSet(key);
@@ -254,6 +321,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             line.error = QStringLiteral("--nearest %1 needs a colour to match").arg(ColorSetKey(*set));
             return line;
         }
+        line.inputs = colors;
         ReadColors(colors, line);
         return line;
     }
@@ -264,6 +332,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                     .arg(colors.size());
             return line;
         }
+        line.inputs = colors;
         ReadColors(colors, line);
         return line;
     case CommandLine::Mode::ListFormats:

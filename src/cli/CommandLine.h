@@ -1,12 +1,15 @@
 #pragma once
 
 #include "contrast/ColorSets.h"
+#include "contrast/Contrast.h"
+#include "formats/OutputFormat.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 // The command line: what it asks for, read without a window, and the modes
@@ -24,7 +27,7 @@ inline constexpr int kUsageErrorStatus = 2;
 struct CommandLine {
     enum class Mode {
         Window,      // tintora [COLOUR]
-        Print,       // --print FORMAT COLOUR...
+        Print,       // --print FORMAT[,FORMAT...] COLOUR... (or - or none: standard input)
         ListFormats, // --list-formats
         Contrast,    // --contrast TEXT BACKGROUND
         Nearest,     // --nearest SET COLOUR...
@@ -36,10 +39,21 @@ struct CommandLine {
     Mode mode = Mode::Window;
     // Window: the colour to select (0x00BBGGRR), when one was given.
     std::optional<qint32> color;
-    // Print; Pick, where null means the hex copy text in the current notation.
+    // Pick, where null means the hex copy text in the current notation.
     const ColorFormat *format = nullptr;
+    // Print: the formats, written side by side; Recent: the format, when
+    // one was given (else the window's notation).
+    QList<OutputFormat> formats;
+    // Print: the colours come from standard input, one a line.
+    bool fromInput = false;
     // Print and Nearest: the colours in order; Contrast: text, background.
     QList<qint32> colors;
+    // The literals the colours were read from, as given.
+    QStringList inputs;
+    // --json: one JSON object a colour (JSON Lines).
+    bool json = false;
+    // Contrast with --require: the level the pair must meet.
+    std::optional<ContrastLevel> required;
     ColorSetId set = ColorSetId::Css; // Nearest
     // Lines for standard error that do not stop the program (an alpha that
     // was dropped), without the program's name.
@@ -49,8 +63,11 @@ struct CommandLine {
     QString error;
 };
 
+// The user's own formats, read only when a format name is no built-in one.
+using UserFormatSource = std::function<QList<UserColorFormat>()>;
+
 // `arguments` as the program got them, its own name left out.
-CommandLine ParseCommandLine(const QStringList &arguments);
+CommandLine ParseCommandLine(const QStringList &arguments, const UserFormatSource &userFormats = {});
 
 // Window and Pick open the window, or ask the running instance.
 bool NeedsWindow(CommandLine::Mode mode);
@@ -62,9 +79,31 @@ struct CommandOutput {
     int status = 0;
 };
 
+// How a mode writes: `swatches` puts a true-colour swatch before each value
+// (standard output is a terminal and NO_COLOR is not set).
+struct OutputStyle {
+    bool swatches = false;
+};
+
 // Runs a mode that needs no window (and no display). `program` prefixes
 // lines on standard error; `settingsFile` is where --recent reads.
-CommandOutput RunWindowless(const CommandLine &line, const QString &program, const QString &settingsFile);
+CommandOutput RunWindowless(const CommandLine &line, const QString &program, const QString &settingsFile,
+                            OutputStyle style = {});
+
+// --print with the colours on standard input: each line read with
+// `readLine` (false at the end; `cut` for a line too long) is written at
+// once with `write` (false when standard output failed: then the status is
+// 1 and nothing more is read). A line that holds no colour is one line for
+// `warn` ("line 3: ...") and the status 2 at the end; blank lines are
+// skipped.
+int RunPrintFromInput(const CommandLine &line, const QString &program,
+                      const std::function<bool(QByteArray &, bool &)> &readLine,
+                      const std::function<bool(const QString &)> &write,
+                      const std::function<void(const QString &)> &warn, OutputStyle style = {});
+
+// What --print writes of one colour: the formats' texts separated by tabs,
+// or the JSON object; with the newline.
+QString PrintedColor(const CommandLine &line, const QString &input, qint32 color, OutputStyle style);
 
 QString HelpText(const QString &program);
 // "Tintora Version 1.10 (64-bit)", then the copyright and trademark lines,

@@ -1,11 +1,18 @@
 // The modes that answer on standard output: no window, no display.
 #include "cli/CommandLine.h"
 
+#include "cli/ColorOutput.h"
+#include "formats/PastedColor.h"
+#include "os/StandardStreams.h"
+#include "recent/RecentColorStore.h"
+
 #include "contrast/ContrastReport.h"
 #include "contrast/Inspection.h"
 #include "formats/Formats.h"
 #include "recent/RecentColorLines.h"
 #include "version/VersionInfo.h"
+
+#include <QJsonArray>
 
 #include <algorithm>
 
@@ -26,10 +33,43 @@ QString Lines(const QStringList &lines)
     return text;
 }
 
-// --recent: the recent colours' list.
-void PrintRecent(const QString &settingsFile, CommandOutput &output)
+// --recent: the recent colours' list, in the window's notation or the
+// format given.
+void PrintRecent(const CommandLine &line, const QString &settingsFile, OutputStyle style,
+                 CommandOutput &output)
 {
-    output.out = Lines(RecentColorLines(settingsFile));
+    const QStringList texts = RecentColorLines(settingsFile);
+    const QList<qint32> colors = RecentColorsRead(settingsFile).colors();
+    for (qsizetype i = 0; i < colors.size() && i < texts.size(); ++i) {
+        const qint32 color = colors[i];
+        const QString text = line.formats.isEmpty() ? texts[i] : line.formats.first().write(color);
+        if (line.json) {
+            QJsonObject o = ColorJson(color);
+            o.insert(QStringLiteral("position"), int(i + 1));
+            o.insert(QStringLiteral("text"), text);
+            output.out += JsonLine(o);
+        } else {
+            output.out += (style.swatches ? TerminalSwatch(color) : QString()) + text + QLatin1Char('\n');
+        }
+    }
+}
+
+void PrintContrast(const CommandLine &line, CommandOutput &output)
+{
+    const ContrastSummary summary = SummarizeContrast(line.colors.at(0), line.colors.at(1));
+    if (line.json) {
+        QJsonObject o = ContrastJson(summary, line.inputs.value(0), line.inputs.value(1));
+        if (line.required) {
+            o.insert(QStringLiteral("required"), ContrastLevelKey(*line.required));
+            o.insert(QStringLiteral("meetsRequired"), summary.Meets(*line.required));
+        }
+        output.out = JsonLine(o);
+    } else {
+        output.out = Lines(ContrastReportLines(summary));
+    }
+    // --require: the exit status says whether the pair meets the level.
+    if (line.required && !summary.Meets(*line.required))
+        output.status = 1;
 }
 
 } // namespace
@@ -42,19 +82,22 @@ QString HelpText(const QString &program)
     // The usage lines after the first repeat the name below it.
     const QString again = QString(7, QLatin1Char(' ')) + program + QLatin1Char(' ');
     return QStringLiteral("Usage: %1 [COLOUR]\n"
-                          "%2--print FORMAT COLOUR...\n"
+                          "%2--print FORMAT[,FORMAT...] [COLOUR... | -] [--json]\n"
                           "%2--list-formats\n"
-                          "%2--contrast TEXT BACKGROUND\n"
-                          "%2--nearest SET COLOUR...\n"
+                          "%2--contrast TEXT BACKGROUND [--require LEVEL] [--json]\n"
+                          "%2--nearest SET COLOUR... [--json]\n"
                           "%2--pick [--format FORMAT]\n"
-                          "%2--recent\n"
+                          "%2--recent [--format FORMAT] [--json]\n"
                           "%2--help | --version\n"
                           "\n"
                           "Compose a colour and copy its hex value for web pages or program code.\n"
                           "\n"
                           "  COLOUR                    open the window with this colour selected, or\n"
                           "                            select it in the running window\n"
-                          "  --print FORMAT COLOUR...  write each colour in FORMAT, one a line\n"
+                          "  --print FORMAT COLOUR...  write each colour in FORMAT, one a line; several\n"
+                          "                            formats (css-hex,css-oklch) are separated by a\n"
+                          "                            tab; with no COLOUR, or -, the colours come from\n"
+                          "                            standard input, one a line, each written at once\n"
                           "  --list-formats            list the formats, each with an example\n"
                           "  --contrast TEXT BACKGROUND\n"
                           "                            the contrast of TEXT on BACKGROUND: the WCAG\n"
@@ -63,19 +106,24 @@ QString HelpText(const QString &program)
                           "                            its CIEDE2000 difference\n"
                           "  --pick                    pick a colour from the screen, copy it and print\n"
                           "                            it; the running window picks when there is one\n"
+                          "  --require LEVEL           with --contrast: exit 1 unless the pair meets\n"
+                          "                            LEVEL: AA, AA-large, AAA, AAA-large or non-text\n"
                           "  --format FORMAT           with --pick: copy in FORMAT, not the window's\n"
-                          "                            hex notation\n"
+                          "                            hex notation; with --recent: list in FORMAT\n"
                           "  --recent                  list the recent colours in the window's notation\n"
+                          "  --json                    one JSON object a colour, numbers unrounded\n"
                           "  -h, --help                show this summary\n"
                           "  -v, --version             show the version\n"
                           "\n"
                           "A COLOUR is any colour literal: #3A7BD5, &HD57B3A, 3A7BD5, rgb(58 123 213),\n"
                           "tomato, oklch(0.6 0.15 260), QColor(58, 123, 213), 0xFF3A7BD5, ...; quote\n"
-                          "it for the shell. %1 --list-formats names the formats.\n"
+                          "it for the shell. %1 --list-formats names the formats; your own formats\n"
+                          "are named as the settings file names them.\n"
                           "Colour sets for --nearest:\n  %3.\n"
                           "\n"
-                          "Exit status: 0 done; 1 no display, or a pick cancelled or not made; 2 a\n"
-                          "command line that cannot be followed.\n")
+                          "Exit status: 0 done; 1 no display, a pick cancelled or not made, a pair\n"
+                          "below --require's level, or standard output not writable; 2 a command\n"
+                          "line that cannot be followed, or a line of input with no colour.\n")
         .arg(program, again, sets.join(QStringLiteral(", ")));
 }
 
@@ -99,26 +147,88 @@ QString FormatListText()
     return text;
 }
 
-CommandOutput RunWindowless(const CommandLine &line, const QString &program, const QString &settingsFile)
+QString PrintedColor(const CommandLine &line, const QString &input, qint32 color, OutputStyle style)
+{
+    if (line.json) {
+        QJsonObject o = ColorJson(color);
+        o.insert(QStringLiteral("input"), input);
+        QJsonObject values;
+        for (const OutputFormat &f : line.formats)
+            values.insert(f.name, f.write(color));
+        o.insert(QStringLiteral("values"), values);
+        return JsonLine(o);
+    }
+    QStringList texts;
+    for (const OutputFormat &f : line.formats)
+        texts << f.write(color);
+    return (style.swatches ? TerminalSwatch(color) : QString()) + texts.join(QLatin1Char('\t')) +
+           QLatin1Char('\n');
+}
+
+int RunPrintFromInput(const CommandLine &line, const QString &program,
+                      const std::function<bool(QByteArray &, bool &)> &readLine,
+                      const std::function<bool(const QString &)> &write,
+                      const std::function<void(const QString &)> &warn, OutputStyle style)
+{
+    int status = 0;
+    QByteArray bytes;
+    bool cut = false;
+    for (int number = 1; readLine(bytes, cut); ++number) {
+        const QString text = QString::fromUtf8(bytes).trimmed();
+        if (text.isEmpty())
+            continue;
+        if (cut) {
+            warn(QStringLiteral("%1: line %2 is longer than %3 bytes")
+                     .arg(program)
+                     .arg(number)
+                     .arg(kMaxInputLine));
+            status = kUsageErrorStatus;
+            continue;
+        }
+        const PastedColor color = ReadPastedColor(text);
+        if (!color.ok) {
+            warn(QStringLiteral("%1: line %2: %3").arg(program).arg(number).arg(color.error));
+            status = kUsageErrorStatus;
+            continue;
+        }
+        if (color.color.hadAlpha && color.color.alpha < 1)
+            warn(QStringLiteral("%1: line %2: alpha %3 dropped; Tintora's colors are opaque")
+                     .arg(program)
+                     .arg(number)
+                     .arg(QString::number(color.color.alpha, 'g', 3)));
+        if (!write(PrintedColor(line, text, color.color.value, style)))
+            return 1;
+    }
+    return status;
+}
+
+CommandOutput RunWindowless(const CommandLine &line, const QString &program, const QString &settingsFile,
+                            OutputStyle style)
 {
     CommandOutput output;
     switch (line.mode) {
     case CommandLine::Mode::Print:
-        for (const qint32 color : line.colors)
-            output.out += line.format->write(color) + QLatin1Char('\n');
+        for (qsizetype i = 0; i < line.colors.size(); ++i)
+            output.out += PrintedColor(line, line.inputs.value(i), line.colors[i], style);
         break;
     case CommandLine::Mode::ListFormats:
         output.out = FormatListText();
         break;
     case CommandLine::Mode::Contrast:
-        output.out = Lines(ContrastReportLines(SummarizeContrast(line.colors.at(0), line.colors.at(1))));
+        PrintContrast(line, output);
         break;
     case CommandLine::Mode::Nearest:
-        for (const qint32 color : line.colors)
-            output.out += NearestReportLine(NearestInSet(line.set, color)) + QLatin1Char('\n');
+        for (qsizetype i = 0; i < line.colors.size(); ++i) {
+            const NearestColor nearest = NearestInSet(line.set, line.colors[i]);
+            if (line.json)
+                output.out += JsonLine(NearestJson(nearest, line.set, line.inputs.value(i), line.colors[i]));
+            else
+                output.out += (style.swatches ? TerminalSwatch(nearest.entry.color) : QString()) +
+                              NearestReportLine(nearest) + QLatin1Char('\n');
+        }
         break;
     case CommandLine::Mode::Recent:
-        PrintRecent(settingsFile, output);
+        PrintRecent(line, settingsFile, style, output);
         break;
     case CommandLine::Mode::Help:
         output.out = HelpText(program);

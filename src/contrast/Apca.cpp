@@ -64,12 +64,12 @@ QString ApcaContrastText(double lc)
 {
     if (!std::isfinite(lc))
         return QStringLiteral("Lc ?");
-    double tenths = std::trunc(lc * 10.0);
-    if (std::abs(tenths) > 0 && std::fma(std::abs(lc), 10.0, -std::abs(tenths)) < 0)
-        tenths -= tenths > 0 ? 1.0 : -1.0;
-    const qint64 t = qint64(tenths);
-    const QString sign = t < 0 ? QStringLiteral("-") : QString();
-    return QStringLiteral("Lc %1%2.%3").arg(sign).arg(std::abs(t) / 10).arg(std::abs(t) % 10);
+    // Rounded to a tenth, as the value lies in binary (a written 63.05 is
+    // a little below it): 74.96 is 75.0, never cut to 74.9.
+    QString text = QString::number(lc, 'f', 1);
+    if (text == QStringLiteral("-0.0"))
+        text = QStringLiteral("0.0");
+    return QStringLiteral("Lc ") + text;
 }
 
 } // namespace tintora

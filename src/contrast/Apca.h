@@ -18,8 +18,8 @@ double ApcaLuminance(qint32 color);
 // 0 when the two are too close to tell.
 double ApcaContrast(qint32 text, qint32 background);
 
-// "Lc 63.0", "Lc -68.5": one decimal, cut towards zero like the WCAG ratio,
-// so that a value shown as reaching a guideline's Lc does reach it.
+// "Lc 63.1", "Lc -68.5": rounded to one decimal. APCA's levels are
+// guidance, not pass marks, so unlike the WCAG ratio the value is not cut.
 QString ApcaContrastText(double lc);
 
 } // namespace tintora

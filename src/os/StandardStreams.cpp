@@ -2,8 +2,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace tintora
 {
@@ -28,6 +32,48 @@ void IgnoreBrokenPipes()
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGPIPE, &ignore, nullptr);
+}
+
+bool ReadStandardInputLine(QByteArray &line, bool &cut)
+{
+    line.clear();
+    cut = false;
+    char buffer[4096];
+    bool any = false;
+    while (std::fgets(buffer, sizeof buffer, stdin)) {
+        any = true;
+        const size_t n = std::strlen(buffer);
+        const bool complete = n > 0 && buffer[n - 1] == '\n';
+        const qsizetype keep =
+            std::min<qsizetype>(qsizetype(n) - (complete ? 1 : 0), kMaxInputLine - line.size());
+        if (keep > 0)
+            line.append(buffer, keep);
+        if (qsizetype(n) - (complete ? 1 : 0) > keep)
+            cut = true;
+        if (complete)
+            break;
+    }
+    if (!any)
+        return false;
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return true;
+}
+
+bool WriteStandardOutput(QByteArrayView bytes, QString &error)
+{
+    const size_t written = std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout);
+    if (written == size_t(bytes.size()) && std::fflush(stdout) == 0)
+        return true;
+    const int code = errno;
+    error = QString::fromLocal8Bit(std::strerror(code));
+    std::clearerr(stdout);
+    return false;
+}
+
+bool StandardOutputIsTerminal()
+{
+    return ::isatty(STDOUT_FILENO) == 1;
 }
 
 } // namespace tintora

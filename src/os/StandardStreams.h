@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
 namespace tintora
 {
 
@@ -13,5 +17,21 @@ void ReopenClosedStandardStreams();
 // from killing the process: it fails with EPIPE instead. Programs started
 // later get SIGPIPE as usual (StartDetached).
 void IgnoreBrokenPipes();
+
+// Reads the next line of standard input, without its "\n" (and a "\r"
+// before it), blocking until it is complete: a slow pipe is read line by
+// line, as it comes. A line longer than kMaxInputLine bytes is cut there
+// (the rest is read and dropped) and `cut` says so. False at the end of the
+// input, or when it cannot be read.
+inline constexpr qsizetype kMaxInputLine = 64 * 1024;
+bool ReadStandardInputLine(QByteArray &line, bool &cut);
+
+// Writes the bytes to standard output at once (it is flushed). On failure
+// (a full disk, a closed pipe) false, and why in `error`: "No space left on
+// device".
+bool WriteStandardOutput(QByteArrayView bytes, QString &error);
+
+// Whether standard output is a terminal, not a pipe or a file.
+bool StandardOutputIsTerminal();
 
 } // namespace tintora

@@ -10,6 +10,9 @@
 #include "version/VersionInfo.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +57,14 @@ class tst_CommandLine : public QObject
     void helpNamesEveryOptionAndSet();
     void versionIsTheAboutBoxs();
     void recentColors();
+    void userFormatsByName();
+    void severalFormats();
+    void printsFromInputLineByLine();
+    void json_data();
+    void json();
+    void requireGatesTheStatus_data();
+    void requireGatesTheStatus();
+    void swatchesOnlyWhenAsked();
 };
 
 void tst_CommandLine::reads_data()
@@ -102,6 +113,20 @@ void tst_CommandLine::reads_data()
                                         << "";
     QTest::newRow("recent") << Args("--recent") << Mode::Recent << none << ""
                             << "";
+    QTest::newRow("recent in a format")
+        << Args("--recent|--format|css-rgb") << Mode::Recent << none << "css-rgb"
+        << "";
+    QTest::newRow("print, several formats") << Args("--print|css-hex,CSS-OKLCH|red") << Mode::Print
+                                            << QList<qint32>{0x0000FF} << "css-hex,css-oklch"
+                                            << "";
+    QTest::newRow("print from standard input") << Args("--print|html") << Mode::Print << none << "html"
+                                               << "";
+    QTest::newRow("print from standard input, -") << Args("--print|html|-") << Mode::Print << none << "html"
+                                                  << "";
+    QTest::newRow("contrast, required level, JSON")
+        << Args("--contrast|#777|white|--require|AA-large|--json") << Mode::Contrast
+        << QList<qint32>{0x777777, 0xFFFFFF} << ""
+        << "";
     QTest::newRow("help") << Args("--help") << Mode::Help << none << ""
                           << "";
     QTest::newRow("-h") << Args("-h") << Mode::Help << none << ""
@@ -134,7 +159,10 @@ void tst_CommandLine::reads()
     } else {
         QCOMPARE(line.colors, colors);
     }
-    QCOMPARE(line.format ? QString::fromLatin1(line.format->name) : QString(), format);
+    QStringList names;
+    for (const OutputFormat &f : line.formats)
+        names << f.name;
+    QCOMPARE(line.format ? QString::fromLatin1(line.format->name) : names.join(u','), format);
     if (!set.isEmpty())
         QCOMPARE(ColorSetKey(line.set), set);
     QVERIFY(line.notes.isEmpty());
@@ -156,7 +184,20 @@ void tst_CommandLine::refuses_data()
     QTest::newRow("print, nothing more") << Args("--print")
                                          << "--print needs a format and a colour: --print FORMAT COLOUR... "
                                             "(tintora --list-formats lists the formats)";
-    QTest::newRow("print, no colour") << Args("--print|html") << "--print html needs a colour to write";
+    QTest::newRow("print, - among colours") << Args("--print|html|red|-") << Refusal("-");
+    QTest::newRow("print, one of several formats unknown")
+        << Args("--print|html,hsv|red") << "no format named 'hsv' (tintora --list-formats lists them)";
+    QTest::newRow("json with pick") << Args("--pick|--json")
+                                    << "--json goes with --print, --contrast, --nearest or --recent";
+    QTest::newRow("require without contrast")
+        << Args("--print|html|red|--require|AA") << "--require goes with --contrast";
+    QTest::newRow("require, unknown level")
+        << Args("--contrast|red|white|--require|AAAA")
+        << "no level named 'AAAA' (levels: AA, AA-large, AAA, AAA-large, non-text)";
+    QTest::newRow("require, no level") << Args("--contrast|red|white|--require")
+                                       << "--require needs a level: AA, AA-large, AAA, AAA-large or non-text";
+    QTest::newRow("recent, unknown format")
+        << Args("--recent|--format|nope") << "no format named 'nope' (tintora --list-formats lists them)";
     QTest::newRow("print, unknown format")
         << Args("--print|hsv|red") << "no format named 'hsv' (tintora --list-formats lists them)";
     QTest::newRow("print, a colour the parser refuses")
@@ -180,10 +221,11 @@ void tst_CommandLine::refuses_data()
         << Args("--contrast|red|white|blue")
         << "--contrast needs two colours, the text's and the background's, not 3";
     QTest::newRow("contrast, a colour refused") << Args("--contrast|red|whit") << Refusal("whit");
-    QTest::newRow("format alone") << Args("--format|html")
-                                  << "--format goes with --pick (--print takes its format itself)";
-    QTest::newRow("format with print") << Args("--print|html|--format|vb|red")
-                                       << "--format goes with --pick (--print takes its format itself)";
+    QTest::newRow("format alone")
+        << Args("--format|html") << "--format goes with --pick or --recent (--print takes its format itself)";
+    QTest::newRow("format with print")
+        << Args("--print|html|--format|vb|red")
+        << "--format goes with --pick or --recent (--print takes its format itself)";
     QTest::newRow("format, no name") << Args("--pick|--format")
                                      << "--format needs a format name (tintora --list-formats lists them)";
     QTest::newRow("format, unknown") << Args("--pick|--format|nope")
@@ -379,6 +421,208 @@ void tst_CommandLine::recentColors()
     QCOMPARE(output.status, 0);
     QCOMPARE(output.err, QString());
     QCOMPARE(output.out, QStringLiteral("&H0080FF\n&HD57B3A\n"));
+    // In a format, as JSON, with swatches.
+    const CommandOutput inFormat = RunWindowless(ParseCommandLine(Args("--recent|--format|css-rgb")),
+                                                 QStringLiteral("tintora"), ini, {true});
+    QCOMPARE(inFormat.out, QStringLiteral("\x1b[48;2;255;128;0m  \x1b[0m rgb(255 128 0)\n"
+                                          "\x1b[48;2;58;123;213m  \x1b[0m rgb(58 123 213)\n"));
+    const CommandOutput json =
+        RunWindowless(ParseCommandLine(Args("--recent|--json")), QStringLiteral("tintora"), ini, {true});
+    const QStringList lines = json.out.chopped(1).split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    const QJsonObject second = QJsonDocument::fromJson(lines[1].toUtf8()).object();
+    QCOMPARE(second.value("position").toInt(), 2);
+    QCOMPARE(second.value("text").toString(), QStringLiteral("&HD57B3A"));
+    QCOMPARE(second.value("hex").toString(), QStringLiteral("#3A7BD5"));
+}
+
+// Built-in formats need no settings file; a user format is looked up only
+// when the name is no built-in one.
+void tst_CommandLine::userFormatsByName()
+{
+    int reads = 0;
+    const UserFormatSource source = [&reads] {
+        ++reads;
+        return QList<UserColorFormat>{
+            {QStringLiteral("WinForms"), QStringLiteral("Color.FromArgb({r}, {g}, {b})")},
+            {QStringLiteral("a,b"), QStringLiteral("{b:X}{g:X}{r:X}")}};
+    };
+    const CommandLine builtIn = ParseCommandLine(Args("--print|html|red"), source);
+    QCOMPARE(builtIn.error, QString());
+    QCOMPARE(reads, 0);
+    const CommandLine user = ParseCommandLine(Args("--print|html,WinForms|#33E68C"), source);
+    QCOMPARE(user.error, QString());
+    QCOMPARE(RunWindowless(user, QStringLiteral("tintora"), QString()).out,
+             QStringLiteral("#33E68C\tColor.FromArgb(51, 230, 140)\n"));
+    // A name holding a comma is found whole.
+    const CommandLine comma = ParseCommandLine(Args("--print|a,b|#33E68C"), source);
+    QCOMPARE(comma.error, QString());
+    QCOMPARE(RunWindowless(comma, QStringLiteral("tintora"), QString()).out, QStringLiteral("8CE633\n"));
+    // User formats' names are exact; built-in ones ignore case.
+    QCOMPARE(ParseCommandLine(Args("--print|winforms|red"), source).error,
+             QStringLiteral("no format named 'winforms' (tintora --list-formats lists them)"));
+    const CommandLine pick = ParseCommandLine(Args("--pick|--format|WinForms"), source);
+    QVERIFY2(pick.error.startsWith(QStringLiteral("--pick copies in a built-in format")),
+             qPrintable(pick.error));
+}
+
+void tst_CommandLine::severalFormats()
+{
+    const CommandLine line = ParseCommandLine(Args("--print|css-hex,css-rgb-legacy,vb|#3A7BD5|black"));
+    QCOMPARE(line.error, QString());
+    QCOMPARE(RunWindowless(line, QStringLiteral("tintora"), QString()).out,
+             QStringLiteral("#3a7bd5\trgb(58, 123, 213)\t&HD57B3A\n#000000\trgb(0, 0, 0)\t&H000000\n"));
+}
+
+// Each line is written before the next is read, so a slow pipe shows every
+// colour as it comes; a line without a colour is one warning with its
+// number, and the status 2 at the end, after the rest.
+void tst_CommandLine::printsFromInputLineByLine()
+{
+    const QList<QByteArray> input = {
+        "red", "", "  #3a7bd5\r", "banana", "background: #fff; /* white */", "rgb(0 0 255 / 50%)"};
+    const CommandLine line = ParseCommandLine(Args("--print|html,css-rgb"));
+    QVERIFY(line.fromInput);
+    qsizetype read = 0;
+    QStringList events;
+    const int status = RunPrintFromInput(
+        line, QStringLiteral("tintora"),
+        [&](QByteArray &bytes, bool &cut) {
+            cut = false;
+            if (read == input.size())
+                return false;
+            bytes = input[read++];
+            events << QStringLiteral("read %1").arg(read);
+            return true;
+        },
+        [&](const QString &text) {
+            events << QStringLiteral("write ") + text;
+            return true;
+        },
+        [&](const QString &warning) { events << QStringLiteral("warn ") + warning; });
+    QCOMPARE(status, 2);
+    QCOMPARE(events, (QStringList{"read 1", "write #FF0000\trgb(255 0 0)\n", "read 2", "read 3",
+                                  "write #3A7BD5\trgb(58 123 213)\n", "read 4",
+                                  "warn tintora: line 4: banana: 'banana' is no colour name", "read 5",
+                                  "write #FFFFFF\trgb(255 255 255)\n", "read 6",
+                                  "warn tintora: line 6: alpha 0.5 dropped; Tintora's colors are opaque",
+                                  "write #0000FF\trgb(0 0 255)\n"}));
+
+    // A failed write ends the reading at once, with the status 1.
+    read = 0;
+    int writes = 0;
+    const int failed = RunPrintFromInput(
+        line, QStringLiteral("tintora"),
+        [&](QByteArray &bytes, bool &cut) {
+            cut = false;
+            if (read == input.size())
+                return false;
+            bytes = input[read++];
+            return true;
+        },
+        [&](const QString &) { return ++writes > 1 ? false : true; }, [](const QString &) {});
+    QCOMPARE(failed, 1);
+    QCOMPARE(writes, 2);
+    QCOMPARE(read, 3);
+}
+
+// One JSON object a line, with the unrounded numbers beside the texts.
+void tst_CommandLine::json_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("objects");
+    QTest::newRow("print") << Args("--print|css-hex,css-oklch|--json|#33E68C|red") << 2;
+    QTest::newRow("contrast") << Args("--contrast|#777777|white|--json") << 1;
+    QTest::newRow("nearest") << Args("--nearest|css|--json|#FE6347|#000001") << 2;
+}
+
+void tst_CommandLine::json()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, objects);
+    const CommandLine line = ParseCommandLine(arguments);
+    QCOMPARE(line.error, QString());
+    const CommandOutput output = RunWindowless(line, QStringLiteral("tintora"), QString(), {true});
+    QVERIFY(output.out.endsWith(u'\n'));
+    const QStringList lines = output.out.chopped(1).split(u'\n');
+    QCOMPARE(lines.size(), qsizetype(objects));
+    QList<QJsonObject> parsed;
+    for (const QString &text : lines) {
+        QVERIFY2(!text.contains(u'\x1b'), "no swatch in JSON");
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+        QVERIFY2(error.error == QJsonParseError::NoError && doc.isObject(), qPrintable(text));
+        parsed << doc.object();
+    }
+    switch (line.mode) {
+    case Mode::Print:
+        QCOMPARE(parsed[0].value("input").toString(), QStringLiteral("#33E68C"));
+        QCOMPARE(parsed[0].value("green").toInt(), 230);
+        QCOMPARE(parsed[0].value("values").toObject().value("css-oklch").toString(),
+                 QStringLiteral("oklch(0.818 0.1885 155.23)"));
+        // The text rounds what the numbers hold in full.
+        QVERIFY(std::abs(parsed[0].value("oklch").toArray().at(0).toDouble() - 0.81795973) < 1e-7);
+        QCOMPARE(parsed[1].value("hex").toString(), QStringLiteral("#FF0000"));
+        break;
+    case Mode::Contrast: {
+        const ContrastSummary s = SummarizeContrast(0x777777, 0xFFFFFF);
+        QCOMPARE(parsed[0].value("ratio").toDouble(), s.ratio);
+        QCOMPARE(parsed[0].value("ratioText").toString(), QStringLiteral("4.47:1"));
+        QCOMPARE(parsed[0].value("apcaLc").toDouble(), s.apcaLc);
+        QCOMPARE(parsed[0].value("levels").toObject().value("aa").toObject().value("pass").toBool(), false);
+        QCOMPARE(parsed[0].value("levels").toObject().value("aa-large").toObject().value("pass").toBool(),
+                 true);
+        QCOMPARE(parsed[0].value("fixDeltaE2000").toDouble(), s.fixDeltaE2000);
+        break;
+    }
+    case Mode::Nearest: {
+        const NearestColor n = NearestInSet(ColorSetId::Css, 0x4763FE);
+        QCOMPARE(parsed[0].value("code").toString(), QStringLiteral("tomato"));
+        QCOMPARE(parsed[0].value("deltaE2000").toDouble(), n.deltaE2000);
+        QVERIFY(n.deltaE2000 > 0);
+        QCOMPARE(parsed[1].value("code").toString(), QStringLiteral("black"));
+        break;
+    }
+    default:
+        QFAIL("no JSON for this mode");
+    }
+}
+
+void tst_CommandLine::requireGatesTheStatus_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<int>("status");
+    // #777777 on white: 4.478:1.
+    QTest::newRow("AA") << "AA" << 1;
+    QTest::newRow("AA-large") << "AA-large" << 0;
+    QTest::newRow("AAA") << "aaa" << 1;
+    QTest::newRow("AAA-large") << "AAA-large" << 1;
+    QTest::newRow("non-text") << "non-text" << 0;
+}
+
+void tst_CommandLine::requireGatesTheStatus()
+{
+    QFETCH(QString, level);
+    QFETCH(int, status);
+    const CommandLine line = ParseCommandLine({QStringLiteral("--contrast"), QStringLiteral("#777777"),
+                                               QStringLiteral("white"), QStringLiteral("--require"), level});
+    QCOMPARE(line.error, QString());
+    const CommandOutput output = RunWindowless(line, QStringLiteral("tintora"), QString());
+    QCOMPARE(output.status, status);
+    QVERIFY(output.out.startsWith(QStringLiteral("Contrast: 4.47:1\n")));
+}
+
+void tst_CommandLine::swatchesOnlyWhenAsked()
+{
+    const CommandLine print = ParseCommandLine(Args("--print|css-hex|#33E68C"));
+    QCOMPARE(RunWindowless(print, QStringLiteral("tintora"), QString(), {true}).out,
+             QStringLiteral("\x1b[48;2;51;230;140m  \x1b[0m #33e68c\n"));
+    QCOMPARE(RunWindowless(print, QStringLiteral("tintora"), QString(), {false}).out,
+             QStringLiteral("#33e68c\n"));
+    // The nearest colour's own swatch.
+    const CommandLine nearest = ParseCommandLine(Args("--nearest|css|#FE6347"));
+    QVERIFY(RunWindowless(nearest, QStringLiteral("tintora"), QString(), {true})
+                .out.startsWith(QStringLiteral("\x1b[48;2;255;99;71m  \x1b[0m tomato")));
 }
 
 QTEST_APPLESS_MAIN(tst_CommandLine)

@@ -73,11 +73,12 @@ void tst_Apca::text_data()
 {
     QTest::addColumn<double>("lc");
     QTest::addColumn<QString>("text");
-    QTest::newRow("#888 on #fff") << 63.056469930209424 << "Lc 63.0";
+    QTest::newRow("#888 on #fff: rounded up") << 63.056469930209424 << "Lc 63.1";
     QTest::newRow("#fff on #888") << -68.54146436644962 << "Lc -68.5";
-    QTest::newRow("just short of 75") << 74.99 << "Lc 74.9";
-    QTest::newRow("just short of -60") << -59.96 << "Lc -59.9";
-    QTest::newRow("small negative") << -0.04 << "Lc 0.0";
+    QTest::newRow("just short of 75") << 74.99 << "Lc 75.0";
+    QTest::newRow("just short of -60") << -59.96 << "Lc -60.0";
+    QTest::newRow("below a half tenth") << 74.94 << "Lc 74.9";
+    QTest::newRow("small negative, no minus zero") << -0.04 << "Lc 0.0";
     QTest::newRow("zero") << 0.0 << "Lc 0.0";
     QTest::newRow("exact tenth") << 90.5 << "Lc 90.5";
 }

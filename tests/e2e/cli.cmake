@@ -10,3 +10,4 @@ tintora_add_e2e(e2e_pick_alone pick_alone.sh)
 set_property(TEST e2e_pick_alone APPEND PROPERTY ENVIRONMENT
              "CLIPBOARD_MANAGER_BIN=$<TARGET_FILE:e2e_clipboard_manager>"
              "PICK_PATTERN_BIN=$<TARGET_FILE:e2e_pick_pattern>" "PICK_GRABBER_BIN=$<TARGET_FILE:e2e_pick_grabber>")
+tintora_add_e2e(e2e_cli_pipes cli_pipes.sh)

@@ -133,13 +133,14 @@ refuses "no format named 'hsv' (tintora --list-formats lists them)" --print hsv 
 refuses "no colour set named 'pantone' (sets: css, web-safe, xterm, rgb565, rgb555, palette48, palette125)" \
     --nearest pantone red
 refuses '--print needs a format and a colour: --print FORMAT COLOUR... (tintora --list-formats lists the formats)' --print
-refuses '--print html needs a colour to write' --print html
+# No colour: the colours come from standard input, here empty.
+answers '' --print html
 refuses "--nearest css needs a colour to match" --nearest css
 refuses "--contrast needs two colours, the text's and the background's, not 1" --contrast red
 refuses "--contrast needs two colours, the text's and the background's, not 3" --contrast red white blue
 refuses '--format needs a format name (tintora --list-formats lists them)' --pick --format
 refuses "no format named 'nope' (tintora --list-formats lists them)" --pick --format nope
-refuses '--format goes with --pick (--print takes its format itself)' --format html
+refuses '--format goes with --pick or --recent (--print takes its format itself)' --format html
 refuses '--print and --contrast cannot be combined' --print html --contrast red white
 refuses "--pick takes no value ('--pick=html')" --pick=html
 refuses "--recent takes no colour ('red')" --recent red
