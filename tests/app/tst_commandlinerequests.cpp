@@ -43,7 +43,6 @@ class tst_CommandLineRequests : public MainWindowTest
 
 void tst_CommandLineRequests::windowOpened()
 {
-    QVERIFY(w->FirstPaintDone());
     primary_ = std::make_unique<SingleInstance>(QStringLiteral("t"), dir_.path());
     QVERIFY(primary_->becomePrimary());
     ServeInstanceRequests(*primary_, *w);

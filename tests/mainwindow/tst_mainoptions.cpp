@@ -43,7 +43,6 @@ class tst_MainOptions : public MainWindowTest
 void tst_MainOptions::firstStartWithoutFile()
 {
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     QVERIFY(Item(w, "mnuOptionsAlwaysOnTop")->isChecked());
     QVERIFY(IsWindowTopmost(w));
     QVERIFY(Item(w, "mnuOptionsSaveSettingsOnExit")->isChecked());
@@ -74,7 +73,6 @@ void tst_MainOptions::saveSettingsOffWritesNothing()
     const QByteArray before = "[Options]\r\nSaveSettings=0\r\nColorRed=12\r\n";
     fx->writeIni(before);
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     QVERIFY(!Item(w, "mnuOptionsSaveSettingsOnExit")->isChecked());
     QCOMPARE(w->hsbRGB(1)->value(), 12);
     SetColor(w, 1, 2, 3);
@@ -87,7 +85,6 @@ void tst_MainOptions::switchingSaveOffWritesAtOnce()
 {
     fx->writeIni("[Options]\nColorRed=5\n");
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     QVERIFY(Item(w, "mnuOptionsSaveSettingsOnExit")->isChecked());
     Item(w, "mnuOptionsSaveSettingsOnExit")->trigger();
     QVERIFY(!Item(w, "mnuOptionsSaveSettingsOnExit")->isChecked());
@@ -102,7 +99,6 @@ void tst_MainOptions::saveWindowPositionOff()
 {
     fx->writeIni("[Options]\nSaveWindowPosition=0\n[Settings]\nWinMain=15, 15, 4695, 3495\n");
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QVERIFY(qAbs(w->frameGeometry().center().x() - screen.center().x()) <= 2);
     w->move(300, 300);
@@ -115,7 +111,6 @@ void tst_MainOptions::minimisedAtCloseKeepsWinMain()
 {
     fx->writeIni("[Settings]\nWinMain=1380, 1650, 4695, 3495\n");
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     SetColor(w, 7, 8, 9);
     w->showMinimized();
     QVERIFY(w->isMinimized());
@@ -129,7 +124,6 @@ void tst_MainOptions::storedPositionRestored()
 {
     fx->writeIni("[Settings]\nWinMain=1380, 1650, 9999, 9999\n");
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     QCOMPARE(w->frameGeometry().topLeft(), QPoint(TwipsToPixelsX(1380), TwipsToPixelsY(1650)));
     // A fixed window keeps its own size.
     QCOMPARE(w->centralWidget()->size(), TwipsSize(4695, 3495));
@@ -171,7 +165,6 @@ void tst_MainOptions::storedPositionOffEveryScreen()
                                   .toLatin1();
     fx->writeIni("[Settings]\n" + record + "\n");
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     if (centred) {
         QVERIFY2(qAbs(w->frameGeometry().center().x() - screen.center().x()) <= 2 &&
@@ -207,7 +200,6 @@ void tst_MainOptions::notations()
     QFETCH(QByteArray, written);
     fx->writeIni("[Options]\nHexNotation=" + stored + "\n");
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     int marks = 0;
     for (QAction *a : {Item(w, "mnuOptionsHexNotationHTML"), Item(w, "mnuOptionsHexNotationVisualBasic"),
                        Item(w, "mnuOptionsHexNotationNone")})
@@ -221,7 +213,6 @@ void tst_MainOptions::notations()
 void tst_MainOptions::boxesWrittenAsPlainNumbers()
 {
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     // Texts that leave their bars where they are run no refresh and stay as
     // written: leading zeros and an emptied box.
     SetColor(w, 7, 0, 40);
@@ -243,7 +234,6 @@ void tst_MainOptions::storedRedAbove255()
 {
     fx->writeIni("[Options]\nColorRed=300\nColorGreen=-5\n");
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     QCOMPARE(w->hsbRGB(1)->value(), 255);
     QCOMPARE(w->txtRGB(1)->text(), QStringLiteral("255"));
     QCOMPARE(w->hsbRGB(2)->value(), 0);
@@ -255,7 +245,6 @@ void tst_MainOptions::alwaysOnTopOff()
 {
     fx->writeIni("[Options]\nAlwaysOnTop=0\n");
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     QVERIFY(!Item(w, "mnuOptionsAlwaysOnTop")->isChecked());
     QVERIFY(!IsWindowTopmost(w));
     Item(w, "mnuOptionsAlwaysOnTop")->trigger();
@@ -271,7 +260,6 @@ void tst_MainOptions::toggledTopWithSavingOffLeavesFile()
     const QByteArray before = "[Options]\nAlwaysOnTop=1\nSaveSettings=0\n";
     fx->writeIni(before);
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     Item(w, "mnuOptionsAlwaysOnTop")->trigger();
     QVERIFY(!Item(w, "mnuOptionsAlwaysOnTop")->isChecked());
     w->close();
@@ -330,7 +318,6 @@ void tst_MainOptions::exitSaveWritesTheFileOnce()
 {
     fx->writeIni("[Options]\nColorRed=1\nColorGreen=2\nColorBlue=3\nHexNotation=VB\n");
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     SetColor(w, 254, 12, 40);
     Item(w, "mnuOptionsHexNotationHTML")->trigger();
     FileWrites writes(fx->dir.path(), QStringLiteral("tintora.INI"));
@@ -350,7 +337,6 @@ void tst_MainOptions::exitSaveWritesTheFileOnce()
     fx->window.reset();
     ResetOptionCaches();
     w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     writes.count();
     Item(w, "mnuOptionsSaveSettingsOnExit")->trigger();
     QCOMPARE(writes.count(), 1);

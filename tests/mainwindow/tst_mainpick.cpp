@@ -65,7 +65,6 @@ void tst_MainPick::init()
     messages.clear();
     oldPresenter = SetPickMessagePresenter([this](frmMain &, const QString &m) { messages.append(m); });
     w = fx->open();
-    QVERIFY(w->FirstPaintDone());
 }
 
 void tst_MainPick::cleanup()

@@ -148,10 +148,7 @@ void tst_MainRecent::cleanup()
 
 frmMain *tst_MainRecent::open()
 {
-    frmMain *w = fx->open();
-    if (!w || !w->FirstPaintDone())
-        qWarning("the window was not painted");
-    return w;
+    return fx->open();
 }
 
 void tst_MainRecent::copyAdds_data()

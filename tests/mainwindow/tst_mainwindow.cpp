@@ -111,7 +111,6 @@ void tst_MainWindow::windowFrame()
 void tst_MainWindow::focusOrder()
 {
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->hsbRGB(1)));
     const QList<QWidget *> expected{w->hsbRGB(2), w->hsbRGB(3), Find<QScrollBar>(w, "hsbHex"), w->txtRGB(1),
                                     w->txtRGB(2), w->txtRGB(3), Find<QLineEdit>(w, "txtHex"),  w->hsbRGB(1)};
@@ -172,7 +171,6 @@ void tst_MainWindow::refreshOrange()
     QFETCH(QString, caption);
     QFETCH(QString, copy);
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     w->findChild<QAction *>(item)->trigger();
     SetColor(w, 255, 128, 0);
     QCOMPARE(w->txtRGB(1)->text(), QStringLiteral("255"));
@@ -217,7 +215,6 @@ void tst_MainWindow::anyBarRefreshesWholeWindow()
 {
     QFETCH(int, bar);
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     w->hsbRGB(bar)->setFocus();
     QTest::keyClick(w->hsbRGB(bar), Qt::Key_Right);
     QCOMPARE(w->hsbRGB(bar)->value(), 1);
@@ -256,7 +253,6 @@ void tst_MainWindow::barDoesNothingWhileNotReady()
 void tst_MainWindow::sunkenBordersAroundScrollBars()
 {
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     const QImage image = w->centralWidget()->grab().toImage();
     for (QWidget *bar :
          {static_cast<QWidget *>(w->hsbRGB(1)), static_cast<QWidget *>(w->hsbRGB(2)),
@@ -283,7 +279,6 @@ void tst_MainWindow::sunkenBordersAroundScrollBars()
 void tst_MainWindow::notationCommandsKeepOneCheck()
 {
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     SetColor(w, 255, 128, 0);
     QList<QAction *> items{Item(w, "mnuOptionsHexNotationHTML"), Item(w, "mnuOptionsHexNotationVisualBasic"),
                            Item(w, "mnuOptionsHexNotationNone")};
@@ -336,7 +331,6 @@ class MenuItemRecorder : public QProxyStyle
 void tst_MainWindow::notationItemsDrawCheckMarks()
 {
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     QMenu *options = Find<QMenu>(w, "mnuOptions");
     QMenu *notation = Find<QMenu>(w, "mnuOptionsHexNotation");
     QAction *html = Item(w, "mnuOptionsHexNotationHTML");
@@ -436,7 +430,6 @@ void tst_MainWindow::nearestSolidOnSixteenBitDisplay()
         return caps;
     });
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     Item(w, "mnuOptionsHexNotationHTML")->trigger();
     SetColor(w, 255, 128, 0);
     QCOMPARE(Find<PictureBox>(w, "picSelectedColor")->backColor(), QColor(255, 128, 0));
@@ -454,7 +447,6 @@ void tst_MainWindow::nearestSolidOnSixteenBitDisplay()
 void tst_MainWindow::failedRefreshIsReportedAndStopsBars()
 {
     frmMain *w = fx->open();
-    QVERIFY(w->FirstPaintDone());
     SetDisplayCapsSource(
         [](const QWidget *) -> DisplayCaps { throw Failure(5, QStringLiteral("No display")); });
     w->hsbRGB(1)->setValue(40);

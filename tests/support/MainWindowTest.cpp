@@ -41,6 +41,10 @@ frmMain *MainWindowFixture::open()
     window->LoadAndShow();
     if (QTest::qWaitForWindowExposed(window.get()))
         (void)QTest::qWaitFor([this] { return window->FirstPaintDone(); }, 5000);
+    // The test fails here, once, rather than in each caller; the window is
+    // there all the same, so that what the caller goes on to do is safe.
+    if (!window->FirstPaintDone())
+        QTest::qFail("the main window was not shown and painted within 5 s", __FILE__, __LINE__);
     return window.get();
 }
 
@@ -50,7 +54,8 @@ void MainWindowTest::init()
     w = nullptr;
     if (open_ == Open::AtInit) {
         w = fx->open();
-        QVERIFY(w && w->FirstPaintDone());
+        if (QTest::currentTestFailed())
+            return;
         windowOpened();
     }
 }

@@ -37,8 +37,8 @@ class MainWindowFixture
     void writeIni(const QByteArray &bytes);
     QByteArray readIni() const;
 
-    // Creates, loads and shows the window and waits for its first paint.
-    // Tests check FirstPaintDone() afterwards.
+    // Creates, loads and shows the window and waits for its first paint;
+    // the test fails when the paint does not come. Never null.
     frmMain *open();
 
     QTemporaryDir dir;
