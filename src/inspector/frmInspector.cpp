@@ -11,6 +11,7 @@
 #include "inspector/VerdictText.h"
 #include "settings/InspectorOptions.h"
 #include "widgets/FRMS.h"
+#include "widgets/FocusScrollBar.h"
 #include "widgets/Fonts.h"
 #include "widgets/NoteTip.h"
 #include "widgets/PackedColor.h"
@@ -117,6 +118,9 @@ void frmInspector::BuildControls()
     scrContents->setObjectName(QStringLiteral("scrContents"));
     scrContents->setFrameShape(QFrame::NoFrame);
     scrContents->setWidgetResizable(true);
+    // Scroll bars whose thumbs stand out from their grooves, as the main window's.
+    scrContents->setHorizontalScrollBar(new FocusScrollBar(Qt::Horizontal, scrContents));
+    scrContents->setVerticalScrollBar(new FocusScrollBar(Qt::Vertical, scrContents));
     window->addWidget(scrContents);
     auto *contents = new QWidget(scrContents);
     contents->setObjectName(QStringLiteral("contents"));

@@ -9,6 +9,7 @@
 #include "inspector/ContrastSample.h"
 #include "inspector/frmInspector.h"
 #include "settings/Options.h"
+#include "widgets/FocusScrollBar.h"
 #include "widgets/NoteTip.h"
 #include "widgets/PictureBox.h"
 #include "windowing/WindowManager.h"
@@ -258,6 +259,9 @@ void tst_Inspector::scrollsOnlyWhenCut()
     QCoreApplication::processEvents();
     QVERIFY(area->horizontalScrollBar()->isVisible());
     QVERIFY(area->verticalScrollBar()->isVisible());
+    // The bars with the outlined thumb, as the main window's.
+    QVERIFY(qobject_cast<FocusScrollBar *>(area->verticalScrollBar()));
+    QVERIFY(qobject_cast<FocusScrollBar *>(area->horizontalScrollBar()));
     QVERIFY(!shown(report));
     area->ensureWidgetVisible(report, 0, 0);
     QVERIFY2(shown(report), "Copy Report cannot be scrolled into view");
