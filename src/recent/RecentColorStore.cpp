@@ -3,11 +3,19 @@
 #include "settings/INI.h"
 #include "settings/PrivateProfile.h"
 
+#include <algorithm>
+
 namespace tintora
 {
 
 namespace
 {
+
+// QList's == hands two empty lists' null data to memcmp.
+bool SameColors(const QList<qint32> &a, const QList<qint32> &b)
+{
+    return a.size() == b.size() && std::equal(a.cbegin(), a.cend(), b.cbegin());
+}
 
 RecentKeySet KeyBit(int position)
 {
@@ -107,7 +115,7 @@ void RecentColorStore::Merge()
     keysInFile_ = held;
     // Nobody else wrote it since: the list here is the one to change, even
     // where the file refused what was done to it.
-    if (fresh.colors() == stored_)
+    if (SameColors(fresh.colors(), stored_))
         return;
     // The file's list as it is now, newest first, then those of ours that
     // never reached it (a refused write); ours that the file no longer holds
