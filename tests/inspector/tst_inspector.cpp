@@ -5,6 +5,7 @@
 #include "support/WarningRecorder.h"
 
 #include "contrast/Apca.h"
+#include "contrast/Contrast.h"
 #include "contrast/ContrastReport.h"
 #include "inspector/ContrastSample.h"
 #include "inspector/frmInspector.h"
@@ -18,6 +19,9 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -99,6 +103,7 @@ class tst_Inspector : public MainWindowTest
     void typedBackground_data();
     void typedBackground();
     void buttonsHoldTheirCaptions();
+    void ownTextsPassTheirOwnCheck();
     void useSelectsTheFix();
     void copyReport();
     void keptAcrossRestarts();
@@ -452,6 +457,73 @@ void tst_Inspector::buttonsHoldTheirCaptions()
                  qPrintable(QStringLiteral("%1 is %2 wide for %3").arg(caption).arg(b->width()).arg(needed)));
         QVERIFY2(b->height() >= b->fontMetrics().height() + 4, qPrintable(caption));
     }
+}
+
+namespace
+{
+
+qint32 Pack(QRgb c)
+{
+    return qint32(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16);
+}
+
+// Every label of a window as drawn: its text against what is most of the
+// label's area, judged with the inspector's own ratio. Labels in colours
+// that are not the program's to choose are left out.
+QStringList TextsBelow(QWidget *window, double needed, const QSet<QString> &leftOut)
+{
+    const QImage shot = window->grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    QStringList failing;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().trimmed().isEmpty() ||
+            leftOut.contains(label->objectName()) || label->window() != window)
+            continue;
+        const QRect at(label->mapTo(window, QPoint(0, 0)) * dpr, label->size() * dpr);
+        QHash<QRgb, int> counts;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x)
+                if (shot.rect().contains(x, y))
+                    ++counts[shot.pixel(x, y)];
+        QRgb back = 0;
+        int most = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most)
+                most = it.value(), back = it.key();
+        double best = 1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            best = std::max(best, ContrastRatio(Pack(it.key()), Pack(back)));
+        if (best < needed)
+            failing << QStringLiteral("%1 '%2' %3:1").arg(label->objectName(), label->text()).arg(best);
+    }
+    return failing;
+}
+
+} // namespace
+
+// The program's own texts, where it chooses the colours, meet 4.5:1 in the
+// main window and the inspector (the channel captions in pure red, green
+// and blue and the samples in the user's colours are not its choice).
+void tst_Inspector::ownTextsPassTheirOwnCheck()
+{
+    test::SetColor(w, 0x77, 0x77, 0x77);
+    frmInspector *inspector = OpenInspector(w);
+    inspector->resize(inspector->fullSize());
+    inspector->RefreshNow();
+    QCoreApplication::processEvents();
+    QStringList failing = TextsBelow(w, 4.5, {"lblRed", "lblGrn", "lblBlu"});
+    const QSet<QString> samples{"lblVisionSample1", "lblVisionSample2", "lblVisionSample3",
+                                "lblVisionSample4"};
+    failing += TextsBelow(inspector, 4.5, samples);
+    QVERIFY2(failing.isEmpty(), qPrintable(failing.join(QStringLiteral("; "))));
+    // A pale text is caught.
+    auto *ratio = Find<QLabel>(inspector, "lblRatio");
+    QPalette pale = ratio->palette();
+    pale.setColor(QPalette::WindowText, QColor(0xB0, 0xB0, 0xB0));
+    ratio->setPalette(pale);
+    const QStringList caught = TextsBelow(inspector, 4.5, samples);
+    QCOMPARE(caught.size(), 1);
+    QVERIFY(caught[0].startsWith(QLatin1String("lblRatio ")));
 }
 
 void tst_Inspector::useSelectsTheFix()
