@@ -10,6 +10,7 @@
 #include "recent/RecentColorStore.h"
 #include "settings/INI.h"
 #include "settings/Options.h"
+#include "settings/PickOptions.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -54,6 +55,7 @@ int RunLonePick(const QString &program, const ColorFormat *format)
     IniFilePath = ProgramSettingsFile();
     PickSettings settings;
     settings.notation = StoredNotation();
+    settings.sample = OptPickSampleGet();
     RecentColorStore recent(IniFilePath);
     int status = 1;
     // Each colour at once, on a line of its own: a reading script gets it
@@ -67,6 +69,7 @@ int RunLonePick(const QString &program, const ColorFormat *format)
     };
     PickSession *session = PickSession::Start(settings);
     QObject::connect(session, &PickSession::taken, session, take);
+    QObject::connect(session, &PickSession::sampleChanged, session, [](int size) { OptPickSampleSet(size); });
     QObject::connect(session, &PickSession::finished, session, [&](const PickResult &result) {
         switch (result.status) {
         case PickResult::Status::Picked:

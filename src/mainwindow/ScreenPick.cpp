@@ -5,6 +5,7 @@
 #include "mainwindow/CopyTexts.h"
 #include "mainwindow/frmMain.h"
 #include "picker/PickSession.h"
+#include "settings/PickOptions.h"
 #include "widgets/FRMS.h"
 
 #include <QLineEdit>
@@ -90,9 +91,12 @@ bool StartScreenPick(frmMain &window, PickOptions options, std::function<void(co
     PickSettings settings;
     settings.notation = window.CurrentNotation();
     settings.afterMenu = options.afterMenu;
+    settings.sample = OptPickSampleGet();
     PickSession *session = PickSession::Start(settings, &window);
     Running() = session;
     QPointer<frmMain> owner(&window);
+    // Kept at once, as Copy on Pick is.
+    QObject::connect(session, &PickSession::sampleChanged, &window, [](int size) { OptPickSampleSet(size); });
     QObject::connect(session, &PickSession::taken, &window, [owner, options](qint32 color) {
         if (!owner)
             return;

@@ -51,7 +51,7 @@ void Ring(QImage &target, const QRect &inner, int distance, int thickness, QRgb 
 } // namespace
 
 void RenderLoupe(QImage &target, QPoint at, const QImage &frame, QPoint centre, int area, int cell, int ring,
-                 bool grid)
+                 bool grid, int sample)
 {
     const int origin = LoupeCentreOrigin(area, cell);
     // Per column: the frame's x, or -1 off the frame; and whether a grid
@@ -84,6 +84,12 @@ void RenderLoupe(QImage &target, QPoint at, const QImage &frame, QPoint centre, 
     const QRect centreCell(at + QPoint(origin, origin), QSize(cell, cell));
     Ring(target, centreCell, 1, ring, qRgb(255, 255, 255), clip);
     Ring(target, centreCell, 1 + ring, ring, qRgb(0, 0, 0), clip);
+    if (sample > 1) {
+        const int reach = sample / 2 * cell;
+        const QRect square = centreCell.adjusted(-reach, -reach, reach, reach);
+        Ring(target, square, 1, ring, qRgb(255, 255, 255), clip);
+        Ring(target, square, 1 + ring, ring, qRgb(0, 0, 0), clip);
+    }
 }
 
 } // namespace tintora

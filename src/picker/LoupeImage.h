@@ -17,9 +17,11 @@ QRgb LoupeOutsideColor(int x, int y);
 // pixels, copied without smoothing. The centre pixel's square sits in the
 // middle, ringed by `ring` device pixels of white and then `ring` of black
 // outside it. With `grid`, one device pixel along each cell's top and left
-// edges is a grid line. Frame pixels with alpha 0 are on no monitor.
+// edges is a grid line. Frame pixels with alpha 0 are on no monitor. A
+// `sample` of 3 or 5 is ringed the same way: the square of cells that the
+// pick averages.
 void RenderLoupe(QImage &target, QPoint at, const QImage &frame, QPoint centre, int area, int cell, int ring,
-                 bool grid);
+                 bool grid, int sample = 1);
 
 // The offset of the centre cell's top-left corner inside the zoom area.
 int LoupeCentreOrigin(int area, int cell);

@@ -2,6 +2,7 @@
 
 #include "color/ColorValue.h"
 #include "picker/LoupeImage.h"
+#include "picker/PixelSample.h"
 #include "windowing/ScreenCapture.h"
 
 #include <QPaintEvent>
@@ -10,6 +11,16 @@
 
 namespace tintora
 {
+
+namespace
+{
+
+QColor ToSwatchColor(qint32 color)
+{
+    return QColor(ColorComponent(color, 1), ColorComponent(color, 2), ColorComponent(color, 3));
+}
+
+} // namespace
 
 namespace
 {
@@ -74,12 +85,14 @@ void LoupeWindow::render(qreal scale)
         image_.fill(kFrameColor);
     }
     RenderLoupe(image_, QPoint(border, border), frame_.image, pointer_, area, cell, border,
-                LoupeShowsGrid(zoom()));
+                LoupeShowsGrid(zoom()), sample_);
     centre_ = frame_.pixel(pointer_);
-    if (centre_) {
-        const qint32 color = ComposeColor(qRed(*centre_), qGreen(*centre_), qBlue(*centre_));
+    sampleColor_ = centre_ ? SampleColor(frame_, pointer_, sample_) : std::nullopt;
+    if (sampleColor_) {
+        const qint32 color = *sampleColor_;
         hexText_ = HexEntryText(color, notation_);
-        rgbText_ = RgbLabelCaption(qRed(*centre_), qGreen(*centre_), qBlue(*centre_));
+        rgbText_ =
+            RgbLabelCaption(ColorComponent(color, 1), ColorComponent(color, 2), ColorComponent(color, 3));
     } else {
         hexText_ = QStringLiteral("No monitor here");
         rgbText_.clear();
@@ -122,6 +135,16 @@ void LoupeWindow::zoomBy(int steps)
     update();
 }
 
+void LoupeWindow::setSample(int size)
+{
+    size = ValidSampleSize(size);
+    if (size == sample_)
+        return;
+    sample_ = size;
+    render(monitor_.scale);
+    update();
+}
+
 void LoupeWindow::paintEvent(QPaintEvent *)
 {
     // Drawn at the window's own ratio, which follows the screen Qt put it
@@ -139,8 +162,8 @@ void LoupeWindow::paintEvent(QPaintEvent *)
     // First line: a swatch of the pixel and its hex value; second: its RGB.
     const QRect swatch(kPadding, top + kPadding + 2, line - 4, line - 4);
     painter.setPen(Qt::black);
-    if (centre_) {
-        painter.fillRect(swatch, QColor(*centre_));
+    if (sampleColor_) {
+        painter.fillRect(swatch, ToSwatchColor(*sampleColor_));
         painter.drawRect(swatch.adjusted(0, 0, -1, -1));
     }
     const int hexLeft = kPadding + line + kPadding / 2;

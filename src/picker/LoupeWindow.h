@@ -26,6 +26,10 @@ class LoupeWindow : public QWidget
     // window beside it on `monitor`, at that monitor's scale.
     void follow(QPoint pointer, const MonitorGeometry &monitor);
     void zoomBy(int steps);
+    // The sample the pick takes (1, 3 or 5 device pixels square), ringed in
+    // the zoom area; the texts show its colour.
+    void setSample(int size);
+    int sample() const { return sample_; }
 
     int zoom() const;
     QPoint pointer() const { return pointer_; }
@@ -33,6 +37,8 @@ class LoupeWindow : public QWidget
     QRect placedRect() const { return placed_; }
     // The centre pixel, none off every monitor.
     std::optional<QRgb> centrePixel() const { return centre_; }
+    // The colour the sample gives (0x00BBGGRR), none off every monitor.
+    std::optional<qint32> sampleColor() const { return sampleColor_; }
     QString hexText() const { return hexText_; }
     QString rgbText() const { return rgbText_; }
     // The zoom area as drawn, device pixels.
@@ -56,6 +62,8 @@ class LoupeWindow : public QWidget
     QRect placed_;
     QImage image_;
     std::optional<QRgb> centre_;
+    int sample_ = 1;
+    std::optional<qint32> sampleColor_;
     QString hexText_;
     QString rgbText_;
 };

@@ -2,6 +2,7 @@
 
 #include "color/ColorValue.h"
 #include "picker/LoupeWindow.h"
+#include "picker/PixelSample.h"
 #include "windowing/ColorPortal.h"
 #include "windowing/PointerGrab.h"
 #include "windowing/WindowManager.h"
@@ -119,14 +120,18 @@ void PickSession::beginLoupe()
     connect(grab, &PointerGrab::keyPressed, this, &PickSession::keyPressed);
     connect(grab, &PointerGrab::pressed, this, &PickSession::buttonPressed);
     connect(grab, &PointerGrab::released, this, &PickSession::buttonReleased);
-    connect(grab, &PointerGrab::wheeled, this, [this](int steps) {
-        if (loupe_)
+    connect(grab, &PointerGrab::wheeled, this, [this](int steps, bool ctrl) {
+        if (ctrl)
+            setSample(SteppedSampleSize(settings_.sample, steps));
+        else if (loupe_)
             loupe_->zoomBy(steps);
     });
     connect(grab, &PointerGrab::broken, this, [this] {
         finish(Failed(QStringLiteral("The connection to the X server was lost during the pick.")));
     });
+    settings_.sample = ValidSampleSize(settings_.sample);
     loupe_ = std::make_unique<LoupeWindow>(frame_, settings_.notation);
+    loupe_->setSample(settings_.sample);
     // On the next turn: a grab that ends at once must not finish the session
     // before its creator could connect to it.
     QTimer::singleShot(0, this, [this] {
@@ -175,6 +180,15 @@ void PickSession::keyPressed(PickKey key, bool shift)
     case PickKey::Cancel:
         finish({PickResult::Status::Cancelled, 0, QString(), {}});
         return;
+    case PickKey::Sample1:
+        setSample(1);
+        return;
+    case PickKey::Sample3:
+        setSample(3);
+        return;
+    case PickKey::Sample5:
+        setSample(5);
+        return;
     case PickKey::None:
         return;
     }
@@ -205,25 +219,36 @@ void PickSession::buttonReleased(Qt::MouseButton, QPoint)
         finish(*onRelease_);
 }
 
+void PickSession::setSample(int size)
+{
+    size = ValidSampleSize(size);
+    if (size == settings_.sample)
+        return;
+    settings_.sample = size;
+    if (loupe_)
+        loupe_->setSample(size);
+    emit sampleChanged(size);
+}
+
 void PickSession::take(QPoint position, bool waitForRelease, bool keep)
 {
-    std::optional<QRgb> pixel = frame_.pixel(position);
-    if (!pixel) {
+    if (!frame_.pixel(position)) {
         // Off every monitor (the pointer is kept on them, but a server may
         // not): the nearest pixel that a monitor shows.
         const int m = MonitorAt(monitors_, position);
         if (m >= 0) {
             const QRect r = monitors_[m].device;
-            pixel = frame_.pixel(QPoint(std::clamp(position.x(), r.left(), r.right()),
-                                        std::clamp(position.y(), r.top(), r.bottom())));
+            position = QPoint(std::clamp(position.x(), r.left(), r.right()),
+                              std::clamp(position.y(), r.top(), r.bottom()));
         }
     }
-    if (!pixel) {
+    const std::optional<qint32> color =
+        frame_.pixel(position) ? SampleColor(frame_, position, settings_.sample) : std::nullopt;
+    if (!color) {
         finish(Failed(QStringLiteral("No monitor shows the pixel under the pointer.")));
         return;
     }
-    const PickResult result{
-        PickResult::Status::Picked, ComposeColor(qRed(*pixel), qGreen(*pixel), qBlue(*pixel)), QString(), {}};
+    const PickResult result{PickResult::Status::Picked, *color, QString(), {}};
     if (keep) {
         // The grab stays, so the button's release is ours as well.
         kept_.append(result.color);

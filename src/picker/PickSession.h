@@ -39,6 +39,8 @@ struct PickSettings {
     // waits until the server has taken it away and what it covered of our
     // windows is drawn again, and no longer.
     bool afterMenu = false;
+    // The sample's side in device pixels: 1, 3 or 5.
+    int sample = 1;
 };
 
 // One pick of a pixel from the screen. On X11: a still image of every
@@ -50,7 +52,9 @@ struct PickSettings {
 // exactly once, never before the session's creator got it back, and nothing
 // of the pick (grab, cursor, loupe) is left once it has. Shift+Enter,
 // Shift+Space and Shift+click take the colour and keep the loupe for the
-// next one (taken()); without Shift they take it and end.
+// next one (taken()); without Shift they take it and end. 1, 3 and 5 (or
+// the wheel with Ctrl) choose the sample: the colour taken is the mean of
+// that square of device pixels in linear light.
 class PickSession : public QObject
 {
     Q_OBJECT
@@ -77,6 +81,8 @@ class PickSession : public QObject
     void finished(const tintora::PickResult &result);
     // A colour taken with Shift; the pick goes on.
     void taken(qint32 color);
+    // The user chose another sample size (1, 3 or 5), to be kept.
+    void sampleChanged(int size);
 
   private:
     explicit PickSession(const PickSettings &settings, QObject *parent);
@@ -91,6 +97,7 @@ class PickSession : public QObject
     void take(QPoint position, bool waitForRelease, bool keep);
     void finish(const PickResult &result);
     void finishLater(const PickResult &result);
+    void setSample(int size);
 
     PickSettings settings_;
     bool running_ = true;

@@ -14,4 +14,9 @@ namespace tintora
 qint16 OptCopyOnPickGet();
 bool OptCopyOnPickSet(bool on);
 
+// "Sample": the side of the square a pick averages, 1, 3 or 5 device
+// pixels; anything else reads as 1.
+int OptPickSampleGet();
+bool OptPickSampleSet(int size);
+
 } // namespace tintora

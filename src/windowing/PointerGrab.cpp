@@ -25,6 +25,15 @@ PickKey PickKeyFromKeysym(quint32 keysym)
         return PickKey::Take;
     case 0xFF1B: // Escape
         return PickKey::Cancel;
+    case 0x0031: // 1
+    case 0xFFB1: // KP_1
+        return PickKey::Sample1;
+    case 0x0033: // 3
+    case 0xFFB3: // KP_3
+        return PickKey::Sample3;
+    case 0x0035: // 5
+    case 0xFFB5: // KP_5
+        return PickKey::Sample5;
     default:
         return PickKey::None;
     }

@@ -10,10 +10,11 @@ namespace tintora
 {
 
 // What a key does while the pointer is grabbed for a pick.
-enum class PickKey { None, Left, Right, Up, Down, Take, Cancel };
+enum class PickKey { None, Left, Right, Up, Down, Take, Cancel, Sample1, Sample3, Sample5 };
 
 // Arrows (main block and keypad) move, Return, keypad Enter and Space take,
-// Escape cancels; every other key does nothing.
+// Escape cancels, 1, 3 and 5 (main row and keypad) choose the sample's
+// size; every other key does nothing.
 PickKey PickKeyFromKeysym(quint32 keysym);
 
 // The pointer and the keyboard, held for the picker: every motion, button
@@ -42,7 +43,7 @@ class PointerGrab : public QObject
     void moved(QPoint position);
     void pressed(Qt::MouseButton button, QPoint position, bool shift = false);
     void released(Qt::MouseButton button, QPoint position);
-    void wheeled(int steps);
+    void wheeled(int steps, bool ctrl = false);
     void keyPressed(tintora::PickKey key, bool shift);
     // The display went away under the grab.
     void broken();

@@ -252,7 +252,7 @@ void XcbPointerGrab::dispatch(const xcb_generic_event_t *event)
         const QPoint at(b->root_x, b->root_y);
         if (b->detail == 4 || b->detail == 5) {
             if (press)
-                emit wheeled(b->detail == 4 ? 1 : -1);
+                emit wheeled(b->detail == 4 ? 1 : -1, (b->state & XCB_MOD_MASK_CONTROL) != 0);
             return;
         }
         const Qt::MouseButton button = b->detail == 1   ? Qt::LeftButton

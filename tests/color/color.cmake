@@ -4,3 +4,4 @@ tintora_add_test(NAME tst_nearestsolid LABEL unit SOURCES ${CMAKE_CURRENT_LIST_D
 tintora_add_test(NAME tst_hexentry LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hexentry.cpp LIBS tintora_color)
 tintora_add_test(NAME tst_componenttext LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_componenttext.cpp
   LIBS tintora_color)
+tintora_add_test(NAME tst_linearlightmean LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_linearlightmean.cpp LIBS tintora_color)

@@ -121,6 +121,47 @@ pick_wait_done
 e2e_assert_clip_text "kept through Escape"
 e2e_assert_eq "$ini_before" "$(md5sum <"$INI")" "the settings file after a cancelled lone pick"
 
+# --- a 3x3 sample: the mean of nine known pixels in linear light ---
+# mean3 <x> <y>: the expected #RRGGBB, from the pattern's colours.
+mean3()
+{
+    local dx dy pixels=()
+    for dy in -1 0 1; do
+        for dx in -1 0 1; do
+            pixels+=("$(pattern_rgb $(($1 + dx)) $(($2 + dy)))")
+        done
+    done
+    printf '%s\n' "${pixels[@]}" | python3 -c '
+import sys
+def lin(b):
+    c = b / 255
+    return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+def enc(l):
+    c = 12.92 * l if l <= 0.0031308 else 1.055 * l ** (1 / 2.4) - 0.055
+    return int(min(max(c, 0), 1) * 255 + 0.5)
+rows = [[int(v) for v in line.split(",")] for line in sys.stdin if line.strip()]
+print("#" + "".join("%02X" % enc(sum(lin(r[i]) for r in rows) / len(rows)) for i in range(3)))'
+}
+lone
+wait_loupe "the 3x3 pick"
+pick_move 700 301
+pick_keys 3
+sleep 0.2
+pick_loupe_shot loupe-3x3
+pick_keys Return
+ends_with 0 "the 3x3 pick"
+want=$(mean3 700 301)
+[[ $want != "$(pattern_html 700 301)" ]] || e2e_fail "the test point's 3x3 mean is its own pixel: pick another"
+e2e_assert_eq "$want" "$(cat "$OUT")" "the 3x3 pick's colour"
+grep -q "^Sample=3"$'\r'"\?\$" "$INI" || e2e_fail "the sample size was not kept: $(tr '\r\n' '  ' <"$INI")"
+# Kept for the next pick.
+lone
+wait_loupe "the next pick"
+pick_move 640 77
+pick_keys Return
+ends_with 0 "the next pick"
+e2e_assert_eq "$(mean3 640 77)" "$(cat "$OUT")" "the next pick, with the kept 3x3 sample"
+
 # --- it was never the instance: a plain start opens the window ---
 e2e_launch
 win=$(e2e_wait_window Tintora 20)

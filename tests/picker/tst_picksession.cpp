@@ -1,5 +1,6 @@
 #include "FakePointerGrab.h"
 #include "color/ColorValue.h"
+#include "color/LinearLightMean.h"
 #include "picker/LoupeWindow.h"
 #include "picker/PickSession.h"
 
@@ -25,6 +26,8 @@ class tst_PickSession : public QObject
     void clickTakesWhereItPressedOnceReleased();
     void shiftTakesAndGoesOn_data();
     void shiftTakesAndGoesOn();
+    void samplesAverage_data();
+    void samplesAverage();
     void cancels_data();
     void cancels();
     void refusedGrab();
@@ -246,6 +249,61 @@ void tst_PickSession::shiftTakesAndGoesOn()
     QCOMPARE(r.kept, expected);
     QCOMPARE(taken.count(), 3);
     QVERIFY(!p.grab->held);
+    delete p.session;
+}
+
+void tst_PickSession::samplesAverage_data()
+{
+    QTest::addColumn<QString>("choose"); // keys 1/3/5, or w+/w- for the wheel with Ctrl
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("size");
+    QTest::newRow("3") << "3" << QPoint(100, 50) << 3;
+    QTest::newRow("5") << "5" << QPoint(301, 77) << 5;
+    QTest::newRow("5, then 1") << "5 1" << QPoint(301, 77) << 1;
+    QTest::newRow("Ctrl+wheel up twice") << "w+ w+" << QPoint(200, 200) << 5;
+    QTest::newRow("Ctrl+wheel up past 5") << "w+ w+ w+" << QPoint(200, 200) << 5;
+    QTest::newRow("Ctrl+wheel up, down") << "w+ w-" << QPoint(200, 200) << 1;
+    // Only the pixels a monitor shows count.
+    QTest::newRow("3 in the corner") << "3" << QPoint(0, 0) << 3;
+    QTest::newRow("5 at the last pixel") << "5" << QPoint(599, 399) << 5;
+}
+
+// The sample chosen is ringed in the loupe, named in its texts, reported to
+// be kept, and taken as the linear-light mean of exactly its pixels.
+void tst_PickSession::samplesAverage()
+{
+    QFETCH(QString, choose);
+    QFETCH(QPoint, at);
+    QFETCH(int, size);
+    Pick p = Begin(QPoint(5, 5));
+    QSignalSpy changed(p.session, &PickSession::sampleChanged);
+    QTRY_VERIFY(p.grab->held);
+    p.grab->motion(at);
+    for (const QString &c : choose.split(QLatin1Char(' '))) {
+        if (c == QLatin1String("w+") || c == QLatin1String("w-"))
+            emit p.grab->wheeled(c == QLatin1String("w+") ? 1 : -1, true);
+        else
+            p.grab->key(c == QLatin1String("1")   ? PickKey::Sample1
+                        : c == QLatin1String("3") ? PickKey::Sample3
+                                                  : PickKey::Sample5);
+    }
+    QCOMPARE(p.session->loupe()->sample(), size);
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(changed.last().first().toInt(), size);
+    // The wheel with Ctrl does not zoom.
+    QCOMPARE(p.session->loupe()->zoom(), LoupeWindow(ScreenFrame(), HexNotation::HTML).zoom());
+    QList<qint32> pixels;
+    for (int dy = -size / 2; dy <= size / 2; ++dy)
+        for (int dx = -size / 2; dx <= size / 2; ++dx)
+            if (at.x() + dx >= 0 && at.x() + dx < 600 && at.y() + dy >= 0 && at.y() + dy < 400)
+                pixels.append(ColorAt(at.x() + dx, at.y() + dy));
+    const qint32 expected = LinearLightMean(pixels);
+    QCOMPARE(p.session->loupe()->sampleColor().value_or(-1), expected);
+    QCOMPARE(p.session->loupe()->hexText(), HexEntryText(expected, HexNotation::HTML));
+    p.grab->key(PickKey::Take);
+    QCOMPARE(QString::number(Result(*p.spy).color, 16), QString::number(expected, 16));
+    if (size > 1)
+        QVERIFY(Result(*p.spy).color != ColorAt(at.x(), at.y()));
     delete p.session;
 }
 
