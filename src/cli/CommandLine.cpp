@@ -93,10 +93,10 @@ QString AsWritten(const QStringList &arguments, const QString &name)
 QString MissingValue(const QString &option)
 {
     if (option == QStringLiteral("print"))
-        return QStringLiteral("--print needs a format and a colour: --print FORMAT COLOUR... "
+        return QStringLiteral("--print needs a format and a color: --print FORMAT COLOR... "
                               "(tintora --list-formats lists the formats)");
     if (option == QStringLiteral("nearest"))
-        return QStringLiteral("--nearest needs a colour set and a colour: --nearest SET COLOUR... (sets: %1)")
+        return QStringLiteral("--nearest needs a color set and a color: --nearest SET COLOR... (sets: %1)")
             .arg(SetNames());
     if (option == QLatin1String(kRequire))
         return QStringLiteral("--require needs a level: AA, AA-large, AAA, AAA-large or non-text");
@@ -125,7 +125,7 @@ std::optional<qint32> ReadColor(const QString &text, CommandLine &line)
         return std::nullopt;
     }
     if (result.color.hadAlpha && result.color.alpha < 1)
-        line.notes << QStringLiteral("%1: alpha %2 dropped; Tintora's colours are opaque")
+        line.notes << QStringLiteral("%1: alpha %2 dropped; Tintora's colors are opaque")
                           .arg(text.trimmed(), QString::number(result.color.alpha, 'g', 3));
     return result.color.value;
 }
@@ -249,7 +249,7 @@ CommandLine ParseCommandLine(const QStringList &arguments, const UserFormatSourc
         } else if (!(line.format = ReadFormat(name, line))) {
             if (userFormats && FindOutputFormat(name, userFormats()))
                 line.error = QStringLiteral("--pick copies in a built-in format, not in '%1' of your own "
-                                            "(tintora --print '%1' writes a colour in it)")
+                                            "(tintora --print '%1' writes a color in it)")
                                  .arg(name);
             return line;
         }
@@ -285,7 +285,7 @@ CommandLine ParseCommandLine(const QStringList &arguments, const UserFormatSourc
     switch (line.mode) {
     case CommandLine::Mode::Window:
         if (colors.size() > 1) {
-            line.error = QStringLiteral("one colour at most opens the window, not %1 (--print takes several)")
+            line.error = QStringLiteral("one color at most opens the window, not %1 (--print takes several)")
                              .arg(colors.size());
             return line;
         }
@@ -313,12 +313,12 @@ CommandLine ParseCommandLine(const QStringList &arguments, const UserFormatSourc
         const QString key = parser.value(QStringLiteral("nearest"));
         const std::optional<ColorSetId> set = FindColorSet(key);
         if (!set) {
-            line.error = QStringLiteral("no colour set named '%1' (sets: %2)").arg(key, SetNames());
+            line.error = QStringLiteral("no color set named '%1' (sets: %2)").arg(key, SetNames());
             return line;
         }
         line.set = *set;
         if (colors.isEmpty()) {
-            line.error = QStringLiteral("--nearest %1 needs a colour to match").arg(ColorSetKey(*set));
+            line.error = QStringLiteral("--nearest %1 needs a color to match").arg(ColorSetKey(*set));
             return line;
         }
         line.inputs = colors;
@@ -328,7 +328,7 @@ CommandLine ParseCommandLine(const QStringList &arguments, const UserFormatSourc
     case CommandLine::Mode::Contrast:
         if (colors.size() != 2) {
             line.error =
-                QStringLiteral("--contrast needs two colours, the text's and the background's, not %1")
+                QStringLiteral("--contrast needs two colors, the text's and the background's, not %1")
                     .arg(colors.size());
             return line;
         }
@@ -339,8 +339,7 @@ CommandLine ParseCommandLine(const QStringList &arguments, const UserFormatSourc
     case CommandLine::Mode::Pick:
     case CommandLine::Mode::Recent:
         if (!colors.isEmpty())
-            line.error =
-                QStringLiteral("%1 takes no colour ('%2')").arg(Dashed(chosen->name), colors.first());
+            line.error = QStringLiteral("%1 takes no color ('%2')").arg(Dashed(chosen->name), colors.first());
         return line;
     case CommandLine::Mode::Help:
     case CommandLine::Mode::Version:

@@ -153,7 +153,7 @@ bool ParseLabelled(Context &ctx, const CodeArgs &args, int first, QStringView fn
 bool ParseComposeOrSwiftColor(Context &ctx, const CodeArgs &args, QStringView fn, Literal &out)
 {
     if (args.count == 0)
-        return ctx.Fail(args.closePos, QStringLiteral("Color() needs a colour"));
+        return ctx.Fail(args.closePos, QStringLiteral("Color() needs a color"));
     const CodeArg &a0 = args.v[0];
     if (args.count == 1 && a0.kind == ArgKind::Number && a0.isHex && a0.label.isEmpty()) {
         if (a0.hexDigits == 8) {
@@ -178,7 +178,7 @@ bool ParseComposeOrSwiftColor(Context &ctx, const CodeArgs &args, QStringView fn
             space = ColorSpace::DisplayP3;
         else
             return ctx.Fail(a0.pos,
-                            QStringLiteral("'.%1' is no colour space of Color()").arg(a0.text.toString()));
+                            QStringLiteral("'.%1' is no color space of Color()").arg(a0.text.toString()));
         return ParseLabelled(ctx, args, 1, fn, space, out);
     }
     if (!a0.label.isEmpty() && a0.colonLabel)
@@ -254,10 +254,10 @@ bool ParseQtGlobalName(Context &ctx, QStringView qualified, int pos, Literal &ou
     else if (name.startsWith(u"Qt::"))
         name = name.sliced(4);
     else
-        return ctx.Fail(pos, QStringLiteral("'%1' is no colour").arg(qualified.toString()));
+        return ctx.Fail(pos, QStringLiteral("'%1' is no color").arg(qualified.toString()));
     const std::optional<qint32> value = FindQtGlobalColor(name);
     if (!value)
-        return ctx.Fail(pos, QStringLiteral("'%1' is none of Qt's global colours").arg(qualified.toString()));
+        return ctx.Fail(pos, QStringLiteral("'%1' is none of Qt's global colors").arg(qualified.toString()));
     out.resolve = Resolve::Exact;
     out.exact = *value;
     if (name.compare(u"transparent", Qt::CaseInsensitive) == 0) {
@@ -278,7 +278,7 @@ bool ParseQColorName(Context &ctx, QStringView name, int pos, Literal &out)
         }
         const std::optional<qint32> value = FindCssNamedColor(name);
         if (!value)
-            return ctx.Fail(pos, QStringLiteral("QColor knows no colour named '%1'").arg(name.toString()));
+            return ctx.Fail(pos, QStringLiteral("QColor knows no color named '%1'").arg(name.toString()));
         out.resolve = Resolve::Exact;
         out.exact = *value;
         return true;

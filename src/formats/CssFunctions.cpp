@@ -114,7 +114,7 @@ bool ReadArg(Context &ctx, Lexer &lexer, Fn fn, Arg &arg)
             arg.type = ArgType::Angle;
         } else {
             return ctx.Fail(t.begin + int(t.text.size() - t.unit.size()),
-                            QStringLiteral("'%1' is no unit a colour takes").arg(t.unit.toString()));
+                            QStringLiteral("'%1' is no unit a color takes").arg(t.unit.toString()));
         }
         return true;
     }
@@ -374,14 +374,14 @@ bool ParseColorFunction(Context &ctx, Lexer &lexer, Literal &out)
         if (!lexer.Error().isEmpty())
             return ctx.Fail(lexer);
         return ctx.Fail(space.begin,
-                        QStringLiteral("color() starts with a colour space such as srgb or display-p3"));
+                        QStringLiteral("color() starts with a color space such as srgb or display-p3"));
     }
     const PredefinedSpace *found = nullptr;
     for (const PredefinedSpace &p : kPredefined)
         if (EqualsFolded(space.text, p.name))
             found = &p;
     if (!found)
-        return ctx.Fail(space.begin, QStringLiteral("'%1' is no colour space of color()").arg(space.text));
+        return ctx.Fail(space.begin, QStringLiteral("'%1' is no color space of color()").arg(space.text));
     Args args;
     if (lexer.Peek().kind == TokenKind::CloseParen) {
         args.closePos = lexer.Next().begin;

@@ -164,7 +164,7 @@ bool ParseCssHex(Context &ctx, Span s, Literal &out)
             a = nibble(6) << 4 | nibble(7);
         break;
     default:
-        return ctx.Fail(s.begin, QStringLiteral("a hex colour has 3, 4, 6 or 8 digits, not %1").arg(n));
+        return ctx.Fail(s.begin, QStringLiteral("a hex color has 3, 4, 6 or 8 digits, not %1").arg(n));
     }
     out.resolve = Resolve::Exact;
     out.exact = r | g << 8 | b << 16;
@@ -185,7 +185,7 @@ int LongSuffixEnd(Context &ctx, Span s)
 bool ParseVbHex(Context &ctx, Span s, Literal &out)
 {
     if (s.end - s.begin < 2 || (ctx.text[s.begin + 1] != u'H' && ctx.text[s.begin + 1] != u'h'))
-        return ctx.Fail(s.begin, QStringLiteral("a Visual Basic colour starts with &H"));
+        return ctx.Fail(s.begin, QStringLiteral("a Visual Basic color starts with &H"));
     const Span digits{s.begin, LongSuffixEnd(ctx, {s.begin + 2, s.end})};
     if (digits.end == s.begin + 2)
         return ctx.Fail(s.begin + 2, QStringLiteral("&H needs hex digits"));
@@ -194,10 +194,9 @@ bool ParseVbHex(Context &ctx, Span s, Literal &out)
     if (!ParseHexDigits(ctx, digits, s.begin + 2, v, n, 8))
         return false;
     if (v > 0xFFFFFF)
-        return ctx.Fail(s.begin, v & 0x80000000u
-                                     ? QStringLiteral("&H%1 is a system colour, not a colour value")
-                                           .arg(ctx.text.sliced(s.begin + 2, n).toString())
-                                     : QStringLiteral("the colour value is above &HFFFFFF"));
+        return ctx.Fail(s.begin, v & 0x80000000u ? QStringLiteral("&H%1 is a system color, not a color value")
+                                                       .arg(ctx.text.sliced(s.begin + 2, n).toString())
+                                                 : QStringLiteral("the color value is above &HFFFFFF"));
     out.resolve = Resolve::Exact;
     out.exact = static_cast<qint32>(v);
     return true;
@@ -245,12 +244,12 @@ bool ParseBare(Context &ctx, Span s, Literal &out)
         if (!allDecimal)
             return ctx.Fail(s.begin, QStringLiteral("a Long with the suffix & is written in decimal"));
         if (digitsEnd - s.begin > 8)
-            return ctx.Fail(s.begin, QStringLiteral("the colour value is above 16777215"));
+            return ctx.Fail(s.begin, QStringLiteral("the color value is above 16777215"));
         qint64 v = 0;
         for (int i = s.begin; i < digitsEnd; ++i)
             v = v * 10 + (ctx.text[i].unicode() - '0');
         if (v > 0xFFFFFF)
-            return ctx.Fail(s.begin, QStringLiteral("the colour value is above 16777215"));
+            return ctx.Fail(s.begin, QStringLiteral("the color value is above 16777215"));
         out.resolve = Resolve::Exact;
         out.exact = static_cast<qint32>(v);
         return true;
@@ -282,7 +281,7 @@ bool ParseX11(Context &ctx, Span s, int colon, bool intensity, Literal &out)
         while (end < s.end && ctx.text[end] != u'/')
             ++end;
         if (c < 2 && end >= s.end)
-            return ctx.Fail(s.end, QStringLiteral("an X11 colour has three channels separated by '/'"));
+            return ctx.Fail(s.end, QStringLiteral("an X11 color has three channels separated by '/'"));
         if (end == i)
             return ctx.Fail(i, QStringLiteral("a channel is empty"));
         if (intensity) {
@@ -305,7 +304,7 @@ bool ParseX11(Context &ctx, Span s, int colon, bool intensity, Literal &out)
         i = end + 1;
     }
     if (i <= s.end)
-        return ctx.Fail(i - 1, QStringLiteral("an X11 colour has three channels"));
+        return ctx.Fail(i - 1, QStringLiteral("an X11 color has three channels"));
     out.resolve = Resolve::Clamp;
     out.space = ColorSpace::Srgb;
     out.coords = {channels[0], channels[1], channels[2]};
@@ -326,7 +325,7 @@ bool ParseNamed(Context &ctx, QStringView name, int pos, Literal &out)
         out.exact = *v;
         return true;
     }
-    return ctx.Fail(pos, QStringLiteral("'%1' is no colour name").arg(literal::Quoted(name)));
+    return ctx.Fail(pos, QStringLiteral("'%1' is no color name").arg(literal::Quoted(name)));
 }
 
 bool ParseWordForm(Context &ctx, Span s, Literal &out)
@@ -385,7 +384,7 @@ bool ParseWordForm(Context &ctx, Span s, Literal &out)
         else
             return ctx.Fail(
                 first.begin,
-                QStringLiteral("%1() is no colour function this program reads").arg(literal::Quoted(name)));
+                QStringLiteral("%1() is no color function this program reads").arg(literal::Quoted(name)));
     } else if (next.kind == TokenKind::End) {
         if (!lexer.Error().isEmpty())
             return ctx.Fail(lexer);
@@ -402,7 +401,7 @@ bool ParseWordForm(Context &ctx, Span s, Literal &out)
     const Token rest = lexer.Next();
     if (rest.kind != TokenKind::End)
         return lexer.Error().isEmpty()
-                   ? ctx.Fail(rest.begin, QStringLiteral("unexpected text after the colour"))
+                   ? ctx.Fail(rest.begin, QStringLiteral("unexpected text after the color"))
                    : ctx.Fail(lexer);
     return true;
 }
@@ -427,7 +426,7 @@ bool ParseForm(Context &ctx, Span s, Literal &out)
             return ParseBare(ctx, s, out);
         return ParseWordForm(ctx, s, out);
     }
-    return ctx.Fail(s.begin, QStringLiteral("no colour starts with '%1'").arg(QChar(c)));
+    return ctx.Fail(s.begin, QStringLiteral("no color starts with '%1'").arg(QChar(c)));
 }
 
 qint32 ResolveLiteral(const Literal &lit, bool &outOfGamut)
@@ -458,13 +457,13 @@ ParseResult ParseColorLiteral(QStringView text)
     Context ctx(text);
     const Span s = Unwrap(text);
     if (s.begin >= s.end) {
-        result.error = QStringLiteral("no colour given");
+        result.error = QStringLiteral("no color given");
         result.errorPos = s.begin;
         return result;
     }
     Literal lit;
     if (!ParseForm(ctx, s, lit)) {
-        result.error = ctx.error.isEmpty() ? QStringLiteral("not a colour") : ctx.error;
+        result.error = ctx.error.isEmpty() ? QStringLiteral("not a color") : ctx.error;
         result.errorPos = ctx.errorPos >= 0 ? ctx.errorPos : s.begin;
         return result;
     }

@@ -78,20 +78,20 @@ void tst_CommandLine::reads_data()
     // 0x00BBGGRR: #3A7BD5 is 0xD57B3A.
     QTest::newRow("nothing") << Args("") << Mode::Window << none << ""
                              << "";
-    QTest::newRow("a colour") << Args("#3A7BD5") << Mode::Window << QList<qint32>{0xD57B3A} << ""
-                              << "";
-    QTest::newRow("a CSS colour with blanks")
+    QTest::newRow("a color") << Args("#3A7BD5") << Mode::Window << QList<qint32>{0xD57B3A} << ""
+                             << "";
+    QTest::newRow("a CSS color with blanks")
         << Args("rgb(58 123 213)") << Mode::Window << QList<qint32>{0xD57B3A} << ""
         << "";
-    QTest::newRow("a colour after --") << Args("--|tomato") << Mode::Window << QList<qint32>{0x4763FF} << ""
-                                       << "";
+    QTest::newRow("a color after --") << Args("--|tomato") << Mode::Window << QList<qint32>{0x4763FF} << ""
+                                      << "";
     QTest::newRow("print") << Args("--print|css-rgb|#3A7BD5|tomato") << Mode::Print
                            << QList<qint32>{0xD57B3A, 0x4763FF} << "css-rgb"
                            << "";
     QTest::newRow("print=, format in capitals")
         << Args("--print=HTML|red") << Mode::Print << QList<qint32>{0x0000FF} << "html"
         << "";
-    QTest::newRow("print, options after the colours")
+    QTest::newRow("print, options after the colors")
         << Args("red|--print|vb") << Mode::Print << QList<qint32>{0x0000FF} << "vb"
         << "";
     QTest::newRow("list formats") << Args("--list-formats") << Mode::ListFormats << none << ""
@@ -173,18 +173,18 @@ void tst_CommandLine::refuses_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
-    QTest::newRow("unknown option") << Args("--colour|red")
-                                    << "unknown option --colour (tintora --help lists the options)";
+    QTest::newRow("unknown option") << Args("--color|red")
+                                    << "unknown option --color (tintora --help lists the options)";
     QTest::newRow("unknown option with a value")
-        << Args("--colour=red") << "unknown option --colour (tintora --help lists the options)";
+        << Args("--color=red") << "unknown option --color (tintora --help lists the options)";
     QTest::newRow("unknown short option")
         << Args("-x") << "unknown option -x (tintora --help lists the options)";
     QTest::newRow("letters are not options one by one")
         << Args("-hv") << "unknown option -hv (tintora --help lists the options)";
     QTest::newRow("print, nothing more") << Args("--print")
-                                         << "--print needs a format and a colour: --print FORMAT COLOUR... "
+                                         << "--print needs a format and a color: --print FORMAT COLOR... "
                                             "(tintora --list-formats lists the formats)";
-    QTest::newRow("print, - among colours") << Args("--print|html|red|-") << Refusal("-");
+    QTest::newRow("print, - among colors") << Args("--print|html|red|-") << Refusal("-");
     QTest::newRow("print, one of several formats unknown")
         << Args("--print|html,hsv|red") << "no format named 'hsv' (tintora --list-formats lists them)";
     QTest::newRow("json with pick") << Args("--pick|--json")
@@ -200,27 +200,26 @@ void tst_CommandLine::refuses_data()
         << Args("--recent|--format|nope") << "no format named 'nope' (tintora --list-formats lists them)";
     QTest::newRow("print, unknown format")
         << Args("--print|hsv|red") << "no format named 'hsv' (tintora --list-formats lists them)";
-    QTest::newRow("print, a colour the parser refuses")
+    QTest::newRow("print, a color the parser refuses")
         << Args("--print|html|rgb(255, 0%, 0)")
         << "rgb(255, 0%, 0): the comma form cannot mix numbers and percentages";
-    QTest::newRow("print, the second colour refused") << Args("--print|html|red|#12345") << Refusal("#12345");
+    QTest::newRow("print, the second color refused") << Args("--print|html|red|#12345") << Refusal("#12345");
     QTest::newRow("print twice") << Args("--print|html|--print|vb|red") << "--print is given more than once";
     QTest::newRow("nearest, nothing more")
         << Args("--nearest")
-        << "--nearest needs a colour set and a colour: --nearest SET COLOUR... (sets: css, web-safe, xterm, "
+        << "--nearest needs a color set and a color: --nearest SET COLOR... (sets: css, web-safe, xterm, "
            "rgb565, rgb555, palette48, palette125)";
     QTest::newRow("nearest, unknown set") << Args("--nearest|pantone|red")
-                                          << "no colour set named 'pantone' (sets: css, web-safe, xterm, "
+                                          << "no color set named 'pantone' (sets: css, web-safe, xterm, "
                                              "rgb565, rgb555, palette48, palette125)";
-    QTest::newRow("nearest, no colour") << Args("--nearest|css") << "--nearest css needs a colour to match";
-    QTest::newRow("contrast, one colour")
-        << Args("--contrast|red") << "--contrast needs two colours, the text's and the background's, not 1";
+    QTest::newRow("nearest, no color") << Args("--nearest|css") << "--nearest css needs a color to match";
+    QTest::newRow("contrast, one color")
+        << Args("--contrast|red") << "--contrast needs two colors, the text's and the background's, not 1";
     QTest::newRow("contrast, none") << Args("--contrast")
-                                    << "--contrast needs two colours, the text's and the background's, not 0";
-    QTest::newRow("contrast, three")
-        << Args("--contrast|red|white|blue")
-        << "--contrast needs two colours, the text's and the background's, not 3";
-    QTest::newRow("contrast, a colour refused") << Args("--contrast|red|whit") << Refusal("whit");
+                                    << "--contrast needs two colors, the text's and the background's, not 0";
+    QTest::newRow("contrast, three") << Args("--contrast|red|white|blue")
+                                     << "--contrast needs two colors, the text's and the background's, not 3";
+    QTest::newRow("contrast, a color refused") << Args("--contrast|red|whit") << Refusal("whit");
     QTest::newRow("format alone")
         << Args("--format|html") << "--format goes with --pick or --recent (--print takes its format itself)";
     QTest::newRow("format with print")
@@ -236,15 +235,15 @@ void tst_CommandLine::refuses_data()
     QTest::newRow("two modes") << Args("--print|html|--contrast|red|white")
                                << "--print and --contrast cannot be combined";
     QTest::newRow("pick and recent") << Args("--pick|--recent") << "--pick and --recent cannot be combined";
-    QTest::newRow("pick with a colour") << Args("--pick|red") << "--pick takes no colour ('red')";
-    QTest::newRow("recent with a colour") << Args("--recent|red") << "--recent takes no colour ('red')";
-    QTest::newRow("list formats with a colour")
-        << Args("--list-formats|red") << "--list-formats takes no colour ('red')";
-    QTest::newRow("two colours for the window")
-        << Args("red|blue") << "one colour at most opens the window, not 2 (--print takes several)";
-    QTest::newRow("a colour the parser refuses")
+    QTest::newRow("pick with a color") << Args("--pick|red") << "--pick takes no color ('red')";
+    QTest::newRow("recent with a color") << Args("--recent|red") << "--recent takes no color ('red')";
+    QTest::newRow("list formats with a color")
+        << Args("--list-formats|red") << "--list-formats takes no color ('red')";
+    QTest::newRow("two colors for the window")
+        << Args("red|blue") << "one color at most opens the window, not 2 (--print takes several)";
+    QTest::newRow("a color the parser refuses")
         << Args("rgb(255, 0%, 0)") << "rgb(255, 0%, 0): the comma form cannot mix numbers and percentages";
-    QTest::newRow("a blank colour") << Args("--|  ") << Refusal("  ");
+    QTest::newRow("a blank color") << Args("--|  ") << Refusal("  ");
 }
 
 void tst_CommandLine::refuses()
@@ -304,11 +303,11 @@ void tst_CommandLine::notesDroppedAlpha_data()
     QTest::addColumn<QString>("literal");
     QTest::addColumn<QString>("note"); // empty: no note
     QTest::newRow("half") << "rgb(58 123 213 / 50%)"
-                          << "rgb(58 123 213 / 50%): alpha 0.5 dropped; Tintora's colours are opaque";
+                          << "rgb(58 123 213 / 50%): alpha 0.5 dropped; Tintora's colors are opaque";
     QTest::newRow("hex with alpha") << "#3A7BD580"
-                                    << "#3A7BD580: alpha 0.502 dropped; Tintora's colours are opaque";
+                                    << "#3A7BD580: alpha 0.502 dropped; Tintora's colors are opaque";
     QTest::newRow("transparent") << "transparent"
-                                 << "transparent: alpha 0 dropped; Tintora's colours are opaque";
+                                 << "transparent: alpha 0 dropped; Tintora's colors are opaque";
     // An opaque alpha loses nothing.
     QTest::newRow("opaque alpha") << "#3A7BD5FF"
                                   << "";
@@ -385,10 +384,10 @@ void tst_CommandLine::helpNamesEveryOptionAndSet()
     const CommandOutput output =
         RunWindowless(ParseCommandLine(Args("--help")), QStringLiteral("picker"), QString());
     QCOMPARE(output.status, 0);
-    QVERIFY(output.out.startsWith(QStringLiteral("Usage: picker [COLOUR]\n")));
+    QVERIFY(output.out.startsWith(QStringLiteral("Usage: picker [COLOR]\n")));
     for (const char *option :
-         {"--print FORMAT COLOUR...", "--list-formats", "--contrast TEXT BACKGROUND",
-          "--nearest SET COLOUR...", "--pick", "--format FORMAT", "--recent", "-h, --help", "-v, --version"})
+         {"--print FORMAT COLOR...", "--list-formats", "--contrast TEXT BACKGROUND", "--nearest SET COLOR...",
+          "--pick", "--format FORMAT", "--recent", "-h, --help", "-v, --version"})
         QVERIFY2(output.out.contains(QStringLiteral("\n  ") + QLatin1String(option)), option);
     for (const ColorSetId set : kColorSets)
         QVERIFY2(output.out.contains(ColorSetKey(set)), qPrintable(ColorSetKey(set)));
@@ -503,7 +502,7 @@ void tst_CommandLine::printsFromInputLineByLine()
     QCOMPARE(status, 2);
     QCOMPARE(events, (QStringList{"read 1", "write #FF0000\trgb(255 0 0)\n", "read 2", "read 3",
                                   "write #3A7BD5\trgb(58 123 213)\n", "read 4",
-                                  "warn tintora: line 4: banana: 'banana' is no colour name", "read 5",
+                                  "warn tintora: line 4: banana: 'banana' is no color name", "read 5",
                                   "write #FFFFFF\trgb(255 255 255)\n", "read 6",
                                   "warn tintora: line 6: alpha 0.5 dropped; Tintora's colors are opaque",
                                   "write #0000FF\trgb(0 0 255)\n"}));

@@ -84,7 +84,7 @@ e2e_wait_clip_text "#FF6347"
 
 ask 'rgb(1 2 3 / 25%)'
 e2e_assert_eq 0 "$STATUS" "status of a colour with alpha"
-e2e_assert_eq "tintora: rgb(1 2 3 / 25%): alpha 0.25 dropped; Tintora's colours are opaque" "$(cat "$ERR")" \
+e2e_assert_eq "tintora: rgb(1 2 3 / 25%): alpha 0.25 dropped; Tintora's colors are opaque" "$(cat "$ERR")" \
     "the note on a dropped alpha"
 pick_assert_shows "$win" "1, 2, 3" "a colour with alpha sent to the instance"
 

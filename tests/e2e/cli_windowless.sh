@@ -123,29 +123,29 @@ e2e_assert_eq 0 "$STATUS" "status of --version"
 run -- --print html 'rgb(58 123 213 / 50%)'
 e2e_assert_eq 0 "$STATUS" "status with an alpha"
 e2e_assert_eq '#3A7BD5' "$(cat "$OUT")" "the colour of a literal with alpha"
-e2e_assert_eq "tintora: rgb(58 123 213 / 50%): alpha 0.5 dropped; Tintora's colours are opaque" "$(cat "$ERR")" \
+e2e_assert_eq "tintora: rgb(58 123 213 / 50%): alpha 0.5 dropped; Tintora's colors are opaque" "$(cat "$ERR")" \
     "the note on the alpha"
 
 # --- Refusals ---
 refuses 'rgb(255, 0%, 0): the comma form cannot mix numbers and percentages' --print html 'rgb(255, 0%, 0)'
 refuses 'rgb(255, 0%, 0): the comma form cannot mix numbers and percentages' 'rgb(255, 0%, 0)'
 refuses "no format named 'hsv' (tintora --list-formats lists them)" --print hsv red
-refuses "no colour set named 'pantone' (sets: css, web-safe, xterm, rgb565, rgb555, palette48, palette125)" \
+refuses "no color set named 'pantone' (sets: css, web-safe, xterm, rgb565, rgb555, palette48, palette125)" \
     --nearest pantone red
-refuses '--print needs a format and a colour: --print FORMAT COLOUR... (tintora --list-formats lists the formats)' --print
+refuses '--print needs a format and a color: --print FORMAT COLOR... (tintora --list-formats lists the formats)' --print
 # No colour: the colours come from standard input, here empty.
 answers '' --print html
-refuses "--nearest css needs a colour to match" --nearest css
-refuses "--contrast needs two colours, the text's and the background's, not 1" --contrast red
-refuses "--contrast needs two colours, the text's and the background's, not 3" --contrast red white blue
+refuses "--nearest css needs a color to match" --nearest css
+refuses "--contrast needs two colors, the text's and the background's, not 1" --contrast red
+refuses "--contrast needs two colors, the text's and the background's, not 3" --contrast red white blue
 refuses '--format needs a format name (tintora --list-formats lists them)' --pick --format
 refuses "no format named 'nope' (tintora --list-formats lists them)" --pick --format nope
 refuses '--format goes with --pick or --recent (--print takes its format itself)' --format html
 refuses '--print and --contrast cannot be combined' --print html --contrast red white
 refuses "--pick takes no value ('--pick=html')" --pick=html
-refuses "--recent takes no colour ('red')" --recent red
-refuses "--list-formats takes no colour ('red')" --list-formats red
-refuses 'one colour at most opens the window, not 2 (--print takes several)' red blue
+refuses "--recent takes no color ('red')" --recent red
+refuses "--list-formats takes no color ('red')" --list-formats red
+refuses 'one color at most opens the window, not 2 (--print takes several)' red blue
 refuses 'unknown option --colour (tintora --help lists the options)' --colour red
 # Qt's own options are not the program's, in either spelling.
 for option in -reverse -style=fusion --style -platform -display -geometry -qwindowgeometry -stylesheet \

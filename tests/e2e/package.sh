@@ -167,7 +167,7 @@ lister=$E2E_TMP/lister
 cat >"$lister" <<'EOF'
 #!/bin/sh
 if [ "$1" = --help ]; then
-    printf 'Usage: tintora [COLOUR]\n\nColour sets for --nearest:\n  css, xterm, rgb565.\n\nExit status: 0\n'
+    printf 'Usage: tintora [COLOR]\n\nColor sets for --nearest:\n  css, xterm, rgb565.\n\nExit status: 0\n'
     exit 0
 fi
 [ "$1" = --list-formats ] || exit 2

@@ -546,7 +546,7 @@ void tst_ColorLiterals::codeInvalid_data()
                           "QColor(0.5, 0, 0)",
                           "QColor(1, 2)",
                           "QColor(\"#12345\")",
-                          "QColor(\"nosuchcolour\")",
+                          "QColor(\"nosuchcolor\")",
                           "QColor(\"#336699\"",
                           "QColor::fromRgbF(2, 0, 0)",
                           "QColor::fromRgba(1, 2, 3)",
@@ -668,17 +668,17 @@ void tst_ColorLiterals::errors_data()
     QTest::newRow("unclosed") << "lab(50 0 0"
                               << "lab(50 0 0: lab() is not closed: ')' is missing" << 10;
     QTest::newRow("hex length") << "#12345"
-                                << "#12345: a hex colour has 3, 4, 6 or 8 digits, not 5" << 0;
+                                << "#12345: a hex color has 3, 4, 6 or 8 digits, not 5" << 0;
     QTest::newRow("hex digit") << "#12g456"
                                << "#12g456: 'g' is no hex digit" << 3;
     QTest::newRow("unit") << "rgb(1px 2 3)"
-                          << "rgb(1px 2 3): 'px' is no unit a colour takes" << 5;
+                          << "rgb(1px 2 3): 'px' is no unit a color takes" << 5;
     QTest::newRow("hue percent") << "hsl(10% 50% 50%)"
                                  << "hsl(10% 50% 50%): a hue is a number or an angle, not a percentage" << 4;
     QTest::newRow("space") << "color(cmyk 1 2 3)"
-                           << "color(cmyk 1 2 3): 'cmyk' is no colour space of color()" << 6;
+                           << "color(cmyk 1 2 3): 'cmyk' is no color space of color()" << 6;
     QTest::newRow("name") << "reddish"
-                          << "reddish: 'reddish' is no colour name" << 0;
+                          << "reddish: 'reddish' is no color name" << 0;
     QTest::newRow("calc") << "rgb(calc(1) 2 3)"
                           << "rgb(calc(1) 2 3): calc() is not supported here: write the number" << 4;
     QTest::newRow("QColor range") << "QColor(300, 0, 0)"
@@ -686,19 +686,19 @@ void tst_ColorLiterals::errors_data()
     QTest::newRow("bare length") << "12345"
                                  << "12345: bare hex digits must be six (RRGGBB), not 5" << 0;
     QTest::newRow("trailing") << "  rgb(1 2 3) x;"
-                              << "rgb(1 2 3) x: unexpected text after the colour" << 13;
+                              << "rgb(1 2 3) x: unexpected text after the color" << 13;
     QTest::newRow("empty") << "  ;  "
-                           << "no colour given" << 2;
+                           << "no color given" << 2;
     // What is shown of the input is cut, and never a terminal's command.
     const QString longName = QString(130000, QLatin1Char('a'));
     QTest::newRow("a long name") << longName
                                  << QString(59, QLatin1Char('a')) + QChar(0x2026) + ": '" +
-                                        QString(39, QLatin1Char('a')) + QChar(0x2026) + "' is no colour name"
+                                        QString(39, QLatin1Char('a')) + QChar(0x2026) + "' is no color name"
                                  << 0;
     QTest::newRow("a long call name")
         << QString(500, QLatin1Char('b')) + "()"
         << QString(59, QLatin1Char('b')) + QChar(0x2026) + ": " + QString(39, QLatin1Char('b')) +
-               QChar(0x2026) + "() is no colour function this program reads"
+               QChar(0x2026) + "() is no color function this program reads"
         << 0;
     QTest::newRow("right-to-left override")
         << QString::fromUtf8("#12\u202e3456") << "#12\\u202E3456: '\\u202E' is no hex digit" << 3;
