@@ -53,7 +53,7 @@ QSize PaletteDialog::ClientSize(const PaletteDescription &description)
 }
 
 PaletteDialog::PaletteDialog(const PaletteDescription &description, QWidget *owner)
-    : FixedToolDialog(owner), m_description(description)
+    : FixedToolDialog(owner), description_(description)
 {
     setWindowTitle(description.caption);
     setModal(true);
@@ -86,7 +86,7 @@ PaletteDialog::PaletteDialog(const PaletteDescription &description, QWidget *own
 
 void PaletteDialog::setHandBackBoxes(QLineEdit *red, QLineEdit *green, QLineEdit *blue)
 {
-    m_handBack = {red, green, blue};
+    handBack_ = {red, green, blue};
 }
 
 std::optional<PaletteCell> PaletteDialog::markedCell() const
@@ -106,7 +106,7 @@ void PaletteDialog::picPalette_MouseUp(Qt::MouseButton button, float x, float y)
 {
     if (button != Qt::LeftButton)
         return;
-    if (const std::optional<PaletteCell> cell = m_description.grid->hitTest(x, y))
+    if (const std::optional<PaletteCell> cell = description_.grid->hitTest(x, y))
         Mark(*cell);
 }
 
@@ -117,8 +117,8 @@ void PaletteDialog::picPalette_KeyMark(PaletteCell cell)
 
 void PaletteDialog::Mark(PaletteCell cell)
 {
-    m_pending = m_description.table->at(cell.column, cell.row);
-    picPalette->setMark(cell, MarkColor(m_pending));
+    pending_ = description_.table->at(cell.column, cell.row);
+    picPalette->setMark(cell, MarkColor(pending_));
     cmdOK->setEnabled(true);
 }
 
@@ -131,10 +131,10 @@ void PaletteDialog::cmdOK_Click()
 {
     if (!cmdOK->isEnabled())
         return;
-    const std::array<qint16, 3> values{m_pending.red, m_pending.green, m_pending.blue};
+    const std::array<qint16, 3> values{pending_.red, pending_.green, pending_.blue};
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (m_handBack[i])
-            m_handBack[i]->setText(QString::number(values[i]));
+        if (handBack_[i])
+            handBack_[i]->setText(QString::number(values[i]));
     }
     accept();
 }

@@ -36,7 +36,7 @@ class PaletteDialog : public FixedToolDialog
     void setHandBackBoxes(QLineEdit *red, QLineEdit *green, QLineEdit *blue);
 
     std::optional<PaletteCell> markedCell() const;
-    PaletteColor pendingColor() const { return m_pending; }
+    PaletteColor pendingColor() const { return pending_; }
 
     // The client area for a layout whose sizes are outer window sizes.
     static QSize ClientSize(const PaletteDescription &description);
@@ -53,12 +53,12 @@ class PaletteDialog : public FixedToolDialog
   private:
     void Mark(PaletteCell cell);
 
-    const PaletteDescription &m_description;
+    const PaletteDescription &description_;
     PalettePicture *picPalette;
     QPushButton *cmdOK;
     QPushButton *cmdCancel;
-    PaletteColor m_pending;
-    std::array<QPointer<QLineEdit>, 3> m_handBack;
+    PaletteColor pending_;
+    std::array<QPointer<QLineEdit>, 3> handBack_;
 };
 
 } // namespace tintora

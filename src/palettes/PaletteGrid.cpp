@@ -8,8 +8,8 @@ namespace tintora
 
 PaletteGrid::PaletteGrid(int columns, int rows, int areaWidthTwips, int areaHeightTwips, double scaleWidth,
                          double scaleHeight)
-    : m_columns(columns), m_rows(rows), m_areaWidthTwips(areaWidthTwips), m_areaHeightTwips(areaHeightTwips),
-      m_scaleWidth(scaleWidth), m_scaleHeight(scaleHeight)
+    : columns_(columns), rows_(rows), areaWidthTwips_(areaWidthTwips), areaHeightTwips_(areaHeightTwips),
+      scaleWidth_(scaleWidth), scaleHeight_(scaleHeight)
 {
     Q_ASSERT(columns > 0 && rows > 0 && scaleWidth > 0 && scaleHeight > 0);
 }
@@ -18,7 +18,7 @@ std::optional<PaletteCell> PaletteGrid::hitTest(float x, float y) const
 {
     // Compared before any conversion so that NaN and huge values never reach
     // an integer.
-    if (!(x >= 1.0f && x < float(m_columns + 1) && y >= 1.0f && y < float(m_rows + 1)))
+    if (!(x >= 1.0f && x < float(columns_ + 1) && y >= 1.0f && y < float(rows_ + 1)))
         return std::nullopt;
     return PaletteCell{int(std::floor(x)), int(std::floor(y))};
 }
@@ -27,14 +27,14 @@ QPointF PaletteGrid::pixelToUser(QPointF pixel, QSizeF area) const
 {
     if (area.width() <= 0 || area.height() <= 0)
         return {0.0, 0.0};
-    const float x = float(1.0 + pixel.x() * m_scaleWidth / area.width());
-    const float y = float(1.0 + pixel.y() * m_scaleHeight / area.height());
+    const float x = float(1.0 + pixel.x() * scaleWidth_ / area.width());
+    const float y = float(1.0 + pixel.y() * scaleHeight_ / area.height());
     return {double(x), double(y)};
 }
 
 QPointF PaletteGrid::userToPixel(QPointF user, QSizeF area) const
 {
-    return {(user.x() - 1.0) * area.width() / m_scaleWidth, (user.y() - 1.0) * area.height() / m_scaleHeight};
+    return {(user.x() - 1.0) * area.width() / scaleWidth_, (user.y() - 1.0) * area.height() / scaleHeight_};
 }
 
 const PaletteGrid &Palette48Grid()

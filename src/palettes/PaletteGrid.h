@@ -27,12 +27,12 @@ class PaletteGrid
     PaletteGrid(int columns, int rows, int areaWidthTwips, int areaHeightTwips, double scaleWidth,
                 double scaleHeight);
 
-    int columns() const { return m_columns; }
-    int rows() const { return m_rows; }
-    double scaleWidth() const { return m_scaleWidth; }
-    double scaleHeight() const { return m_scaleHeight; }
-    double unitWidthTwips() const { return m_areaWidthTwips / m_scaleWidth; }
-    double unitHeightTwips() const { return m_areaHeightTwips / m_scaleHeight; }
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    double scaleWidth() const { return scaleWidth_; }
+    double scaleHeight() const { return scaleHeight_; }
+    double unitWidthTwips() const { return areaWidthTwips_ / scaleWidth_; }
+    double unitHeightTwips() const { return areaHeightTwips_ / scaleHeight_; }
 
     // Column c covers c <= x < c + 1, row r likewise; anything outside the
     // columns x rows grid, however far, is no cell.
@@ -45,12 +45,12 @@ class PaletteGrid
     QPointF userToPixel(QPointF user, QSizeF area) const;
 
   private:
-    int m_columns;
-    int m_rows;
-    double m_areaWidthTwips;
-    double m_areaHeightTwips;
-    double m_scaleWidth;
-    double m_scaleHeight;
+    int columns_;
+    int rows_;
+    double areaWidthTwips_;
+    double areaHeightTwips_;
+    double scaleWidth_;
+    double scaleHeight_;
 };
 
 // 2730 x 1935 twips over 7.828 x 5.82 units: 8 x 6 cells, the last column and

@@ -31,7 +31,7 @@ QPoint Snapped(QPointF p)
 } // namespace
 
 PalettePicture::PalettePicture(const PaletteDescription &description, QWidget *parent)
-    : QWidget(parent), m_description(description)
+    : QWidget(parent), description_(description)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -45,32 +45,32 @@ PalettePicture::PalettePicture(const PaletteDescription &description, QWidget *p
 // marked one, with its colour.
 void PalettePicture::describe()
 {
-    const std::optional<PaletteCell> cell = m_cursorShown ? std::optional(m_cursor) : m_mark;
+    const std::optional<PaletteCell> cell = cursorShown_ ? std::optional(cursor_) : mark_;
     if (!cell) {
         SetAccessibleDescription(this,
                                  QStringLiteral("No color marked; the arrow keys move over the colors"));
         return;
     }
-    const PaletteColor c = m_description.table->at(cell->column, cell->row);
+    const PaletteColor c = description_.table->at(cell->column, cell->row);
     SetAccessibleDescription(this, QStringLiteral("Column %1, row %2: %3%4")
                                        .arg(cell->column)
                                        .arg(cell->row)
                                        .arg(QColor(c.red, c.green, c.blue).name(QColor::HexRgb).toUpper(),
-                                            m_mark == cell ? QStringLiteral(", marked") : QString()));
+                                            mark_ == cell ? QStringLiteral(", marked") : QString()));
 }
 
 void PalettePicture::setMark(PaletteCell cell, PaletteColor color)
 {
-    m_mark = cell;
-    m_markColor = color;
-    m_cursor = cell;
+    mark_ = cell;
+    markColor_ = color;
+    cursor_ = cell;
     describe();
     update();
 }
 
 void PalettePicture::clearMark()
 {
-    m_mark.reset();
+    mark_.reset();
     describe();
     update();
 }
@@ -83,15 +83,15 @@ QRect PalettePicture::drawingArea() const
 
 void PalettePicture::resizeEvent(QResizeEvent *event)
 {
-    m_image = QImage();
+    image_ = QImage();
     QWidget::resizeEvent(event);
 }
 
 void PalettePicture::paintEvent(QPaintEvent *)
 {
     const QRect area = drawingArea();
-    if (m_image.isNull() && !area.isEmpty())
-        m_image = PaletteImage(m_description, area.size());
+    if (image_.isNull() && !area.isEmpty())
+        image_ = PaletteImage(description_, area.size());
 
     QPainter painter(this);
     DrawSunkenBorder(painter, rect());
@@ -99,26 +99,26 @@ void PalettePicture::paintEvent(QPaintEvent *)
         return;
     painter.setClipRect(area);
     painter.fillRect(area, kLight);
-    painter.drawImage(area.topLeft(), m_image);
+    painter.drawImage(area.topLeft(), image_);
 
-    if (m_mark) {
-        const auto points = TickPoints(*m_mark);
+    if (mark_) {
+        const auto points = TickPoints(*mark_);
         const QSizeF size = area.size();
         const QPointF origin = area.topLeft();
-        const QPoint a = Snapped(origin + m_description.grid->userToPixel(points[0], size));
-        const QPoint b = Snapped(origin + m_description.grid->userToPixel(points[1], size));
-        const QPoint c = Snapped(origin + m_description.grid->userToPixel(points[2], size));
+        const QPoint a = Snapped(origin + description_.grid->userToPixel(points[0], size));
+        const QPoint b = Snapped(origin + description_.grid->userToPixel(points[1], size));
+        const QPoint c = Snapped(origin + description_.grid->userToPixel(points[2], size));
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(QColor(m_markColor.red, m_markColor.green, m_markColor.blue), 1));
+        painter.setPen(QPen(QColor(markColor_.red, markColor_.green, markColor_.blue), 1));
         painter.drawLine(a, b);
         painter.drawLine(b, c);
     }
 
-    if (m_cursorShown && hasFocus()) {
-        const QRect cell = cellRect(m_cursor);
+    if (cursorShown_ && hasFocus()) {
+        const QRect cell = cellRect(cursor_);
         // A ring in the cell's inverse colour under the style's rectangle,
         // so that the cursor shows on every colour the palette holds.
-        const PaletteColor ring = MarkColor(m_description.table->at(m_cursor.column, m_cursor.row));
+        const PaletteColor ring = MarkColor(description_.table->at(cursor_.column, cursor_.row));
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(QColor(ring.red, ring.green, ring.blue), 1));
         painter.setBrush(Qt::NoBrush);
@@ -130,7 +130,7 @@ void PalettePicture::paintEvent(QPaintEvent *)
         focus.initFrom(this);
         focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
         focus.rect = cell.adjusted(1, 1, -1, -1);
-        focus.backgroundColor = QColor(m_markColor.red, m_markColor.green, m_markColor.blue);
+        focus.backgroundColor = QColor(markColor_.red, markColor_.green, markColor_.blue);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }
@@ -139,25 +139,25 @@ void PalettePicture::paintEvent(QPaintEvent *)
 QRect PalettePicture::cellRect(PaletteCell cell) const
 {
     const QRect area = drawingArea();
-    return PaletteCellRect(m_description, area.size(), cell.column, cell.row).translated(area.topLeft()) &
+    return PaletteCellRect(description_, area.size(), cell.column, cell.row).translated(area.topLeft()) &
            area;
 }
 
 void PalettePicture::showCursor(PaletteCell cell)
 {
-    m_cursor = cell;
-    m_cursorShown = true;
+    cursor_ = cell;
+    cursorShown_ = true;
     describe();
     update();
 }
 
 void PalettePicture::keyPressEvent(QKeyEvent *event)
 {
-    const PaletteGrid &grid = *m_description.grid;
+    const PaletteGrid &grid = *description_.grid;
     const auto move = [&](CursorMove m) {
         // The first key shows where the cursor is; the next ones move it.
         const bool jump = m == CursorMove::First || m == CursorMove::Last;
-        showCursor(m_cursorShown || jump ? MoveCursor(m_cursor, m, grid.columns(), grid.rows()) : m_cursor);
+        showCursor(cursorShown_ || jump ? MoveCursor(cursor_, m, grid.columns(), grid.rows()) : cursor_);
     };
     if (event->modifiers() & ~(Qt::KeypadModifier)) {
         QWidget::keyPressEvent(event);
@@ -183,24 +183,24 @@ void PalettePicture::keyPressEvent(QKeyEvent *event)
         move(CursorMove::Last);
         break;
     case Qt::Key_Space:
-        if (!m_cursorShown) {
-            showCursor(m_cursor);
+        if (!cursorShown_) {
+            showCursor(cursor_);
             break;
         }
-        if (m_mark != m_cursor)
-            emit KeyMark(m_cursor);
+        if (mark_ != cursor_)
+            emit KeyMark(cursor_);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Without the cursor, Enter is the dialog's (its default button).
-        if (!m_cursorShown) {
+        if (!cursorShown_) {
             event->ignore();
             return;
         }
-        if (m_mark == m_cursor)
+        if (mark_ == cursor_)
             emit KeyChoose();
         else
-            emit KeyMark(m_cursor);
+            emit KeyMark(cursor_);
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -212,7 +212,7 @@ void PalettePicture::keyPressEvent(QKeyEvent *event)
 void PalettePicture::focusInEvent(QFocusEvent *event)
 {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        showCursor(m_mark.value_or(m_cursor));
+        showCursor(mark_.value_or(cursor_));
     QWidget::focusInEvent(event);
 }
 
@@ -225,13 +225,13 @@ void PalettePicture::focusOutEvent(QFocusEvent *event)
 QPointF PalettePicture::toUser(const QMouseEvent *event) const
 {
     const QRect area = drawingArea();
-    return m_description.grid->pixelToUser(event->position() - QPointF(area.topLeft()), area.size());
+    return description_.grid->pixelToUser(event->position() - QPointF(area.topLeft()), area.size());
 }
 
 void PalettePicture::mousePressEvent(QMouseEvent *event)
 {
-    if (m_cursorShown) {
-        m_cursorShown = false;
+    if (cursorShown_) {
+        cursorShown_ = false;
         describe();
         update();
     }

@@ -28,10 +28,10 @@ class PalettePicture : public QWidget
 
     void setMark(PaletteCell cell, PaletteColor color);
     void clearMark();
-    std::optional<PaletteCell> mark() const { return m_mark; }
+    std::optional<PaletteCell> mark() const { return mark_; }
     // The keyboard's cell, and whether it shows.
-    PaletteCell cursor() const { return m_cursor; }
-    bool cursorShown() const { return m_cursorShown; }
+    PaletteCell cursor() const { return cursor_; }
+    bool cursorShown() const { return cursorShown_; }
 
     // Inside the border, in widget pixels.
     QRect drawingArea() const;
@@ -60,12 +60,12 @@ class PalettePicture : public QWidget
     void showCursor(PaletteCell cell);
     void describe();
 
-    const PaletteDescription &m_description;
-    QImage m_image; // drawn for the current drawing area
-    std::optional<PaletteCell> m_mark;
-    PaletteColor m_markColor;
-    PaletteCell m_cursor{1, 1};
-    bool m_cursorShown = false;
+    const PaletteDescription &description_;
+    QImage image_; // drawn for the current drawing area
+    std::optional<PaletteCell> mark_;
+    PaletteColor markColor_;
+    PaletteCell cursor_{1, 1};
+    bool cursorShown_ = false;
 };
 
 } // namespace tintora
