@@ -29,16 +29,6 @@ QColor Swatch(const frmMain *w)
     return Find<PictureBox>(w, "picSelectedColor")->backColor();
 }
 
-void ChooseNotation(frmMain *w, const QString &notation)
-{
-    if (notation == QStringLiteral("HTML"))
-        Item(w, "mnuOptionsHexNotationHTML")->trigger();
-    else if (notation == QStringLiteral("VB"))
-        Item(w, "mnuOptionsHexNotationVisualBasic")->trigger();
-    else
-        Item(w, "mnuOptionsHexNotationNone")->trigger();
-}
-
 // What the menus make as they open, made.
 void OpenEditMenu(frmMain *w)
 {

@@ -91,6 +91,20 @@ inline QAction *Item(const QObject *window, const char *name)
     return Find<QAction>(window, name);
 }
 
+// Options > Hex Notation by the name a data table gives it: "HTML", "VB" or
+// "None".
+inline void ChooseNotation(const QObject *window, const QString &notation)
+{
+    if (notation == QStringLiteral("HTML"))
+        Item(window, "mnuOptionsHexNotationHTML")->trigger();
+    else if (notation == QStringLiteral("VB"))
+        Item(window, "mnuOptionsHexNotationVisualBasic")->trigger();
+    else if (notation == QStringLiteral("None"))
+        Item(window, "mnuOptionsHexNotationNone")->trigger();
+    else
+        qFatal("no notation named %s", qPrintable(notation));
+}
+
 // The clipboard's plain text, or none.
 inline QString ClipText()
 {
