@@ -2,13 +2,16 @@
 
 #include "clipboard/ClipboardText.h"
 #include "formats/Formats.h"
+#include "instance/SecondStart.h"
 #include "instance/SingleInstance.h"
 #include "mainwindow/CopyTexts.h"
 #include "mainwindow/ScreenPick.h"
 #include "mainwindow/frmMain.h"
+#include "windowing/CopyInput.h"
 #include "windowing/WindowManager.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 
 #include <cstdio>
@@ -30,6 +33,13 @@ PickOptions CopyingPick(const ColorFormat *format)
     // close a box.
     options.showMessage = false;
     return options;
+}
+
+// Whether the copy just made went without an input event of ours, which a
+// Wayland compositor refuses.
+bool CopyRefused()
+{
+    return CopyNeedsInput(QGuiApplication::platformName(), InputSeenForCopies());
 }
 
 QString CopiedText(const frmMain &window, const ColorFormat *format, qint32 color)
@@ -68,14 +78,17 @@ void ServePick(SingleInstance &instance, frmMain &window, const QString &formatN
             switch (outcome.status) {
             case PickOutcome::Status::Picked:
                 asker->answerPick(
-                    {InstanceAnswer::Kind::Picked, outcome.color, CopiedText(window, format, outcome.color)});
+                    {CopyRefused() ? InstanceAnswer::Kind::Uncopied : InstanceAnswer::Kind::Picked,
+                     outcome.color, CopiedText(window, format, outcome.color)});
                 return;
             case PickOutcome::Status::Cancelled:
                 // Escape after colours taken with Shift keeps them: the
                 // start that asked hears of the last.
                 if (!outcome.kept.isEmpty()) {
                     const qint32 last = outcome.kept.last();
-                    asker->answerPick({InstanceAnswer::Kind::Picked, last, CopiedText(window, format, last)});
+                    asker->answerPick(
+                        {CopyRefused() ? InstanceAnswer::Kind::Uncopied : InstanceAnswer::Kind::Picked, last,
+                         CopiedText(window, format, last)});
                     return;
                 }
                 asker->answerPick({InstanceAnswer::Kind::Cancelled, 0, {}});
@@ -93,6 +106,7 @@ void ServePick(SingleInstance &instance, frmMain &window, const QString &formatN
 
 void ServeInstanceRequests(SingleInstance &instance, frmMain &window)
 {
+    WatchInputForCopies();
     QObject::connect(&instance, &SingleInstance::activationRequested, &window,
                      [&window] { BringToFront(&window); });
     QObject::connect(&instance, &SingleInstance::colorRequested, &window, [&window](qint32 color) {
@@ -105,11 +119,15 @@ void ServeInstanceRequests(SingleInstance &instance, frmMain &window)
 
 void StartCommandLinePick(frmMain &window, const ColorFormat *format)
 {
+    WatchInputForCopies();
     PickOptions options = CopyingPick(format);
     options.taken = [&window, format](qint32 color) { PrintLine(stdout, CopiedText(window, format, color)); };
     StartScreenPick(window, options, [&window, format](const PickOutcome &outcome) {
-        if (outcome.status == PickOutcome::Status::Picked)
-            PrintLine(stdout, CopiedText(window, format, outcome.color));
+        if (outcome.status != PickOutcome::Status::Picked)
+            return;
+        PrintLine(stdout, CopiedText(window, format, outcome.color));
+        if (CopyRefused())
+            PrintLine(stderr, QStringLiteral("tintora: ") + UncopiedPickText());
     });
 }
 

@@ -1,6 +1,7 @@
 #include "instance/InstanceRequest.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tintora
 {
@@ -145,6 +146,10 @@ QByteArray EncodeInstanceAnswer(const InstanceAnswer &answer)
         if (answer.color < 0 || answer.color > 0xFFFFFF)
             return {};
         return withText("picked " + ColorText(answer.color), answer.text);
+    case InstanceAnswer::Kind::Uncopied:
+        if (answer.color < 0 || answer.color > 0xFFFFFF)
+            return {};
+        return withText("uncopied " + ColorText(answer.color), answer.text);
     case InstanceAnswer::Kind::Cancelled:
         return "cancelled\n";
     case InstanceAnswer::Kind::Failed:
@@ -169,13 +174,16 @@ std::optional<InstanceAnswer> DecodeInstanceAnswer(QByteArrayView line)
         return InstanceAnswer{InstanceAnswer::Kind::Failed, 0, {}};
     if (line.startsWith("failed "))
         return InstanceAnswer{InstanceAnswer::Kind::Failed, 0, QString::fromUtf8(line.sliced(7))};
-    if (line.startsWith("picked ")) {
-        const QByteArrayView rest = line.sliced(7);
+    for (const auto &[head, kind] :
+         {std::pair{QByteArrayView("picked "), InstanceAnswer::Kind::Picked},
+          std::pair{QByteArrayView("uncopied "), InstanceAnswer::Kind::Uncopied}}) {
+        if (!line.startsWith(head))
+            continue;
+        const QByteArrayView rest = line.sliced(head.size());
         const auto color = ColorFromText(rest.first(std::min<qsizetype>(7, rest.size())));
         if (!color || (rest.size() > 7 && rest[7] != ' '))
             return std::nullopt;
-        return InstanceAnswer{InstanceAnswer::Kind::Picked, *color,
-                              rest.size() > 8 ? QString::fromUtf8(rest.sliced(8)) : QString()};
+        return InstanceAnswer{kind, *color, rest.size() > 8 ? QString::fromUtf8(rest.sliced(8)) : QString()};
     }
     return std::nullopt;
 }

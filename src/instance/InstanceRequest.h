@@ -15,6 +15,8 @@
 //   tintora/1 activate               ok
 //   tintora/1 color #RRGGBB          ok                     (also to the front)
 //   tintora/1 pick [FORMAT]          picked #RRGGBB TEXT    TEXT: what was copied
+//                                    uncopied #RRGGBB TEXT  picked, but the desktop
+//                                                           took no copy of TEXT
 //                                    cancelled
 //                                    failed [MESSAGE]
 //                                    busy                   (a pick already runs)
@@ -45,10 +47,12 @@ struct InstanceRequest {
 };
 
 struct InstanceAnswer {
-    enum class Kind { Ok, Picked, Cancelled, Failed, Busy };
+    // Uncopied: picked, but the desktop refused the copy (a Wayland
+    // compositor that takes none without an input event of ours).
+    enum class Kind { Ok, Picked, Cancelled, Failed, Busy, Uncopied };
     Kind kind = Kind::Ok;
-    qint32 color = 0; // Picked: 0x00BBGGRR
-    QString text;     // Picked: the text copied; Failed: why, one line
+    qint32 color = 0; // Picked, Uncopied: 0x00BBGGRR
+    QString text;     // Picked, Uncopied: the copy text; Failed: why, one line
     friend bool operator==(const InstanceAnswer &, const InstanceAnswer &) = default;
 };
 

@@ -15,6 +15,13 @@ InstanceRequest InstanceRequestFor(const CommandLine &line)
     return InstanceRequest::activate();
 }
 
+QString UncopiedPickText()
+{
+    return QStringLiteral(
+        "the color was not copied: this Wayland desktop takes a copy only after a click or a "
+        "key press in Tintora's window");
+}
+
 CommandOutput SecondStartOutput(const QString &program, const AppInstanceExchange &exchange)
 {
     CommandOutput output;
@@ -43,6 +50,11 @@ CommandOutput SecondStartOutput(const QString &program, const AppInstanceExchang
     switch (answer->kind) {
     case InstanceAnswer::Kind::Picked:
         output.out = answer->text + QLatin1Char('\n');
+        return output;
+    case InstanceAnswer::Kind::Uncopied:
+        // Picked all the same: the colour is printed, and the exit is 0.
+        output.out = answer->text + QLatin1Char('\n');
+        output.err = program + QStringLiteral(": ") + UncopiedPickText() + QLatin1Char('\n');
         return output;
     case InstanceAnswer::Kind::Cancelled:
         return complain(QStringLiteral("the pick was cancelled"));

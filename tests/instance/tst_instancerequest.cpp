@@ -141,6 +141,9 @@ void tst_InstanceRequest::answers_data()
         << InstanceAnswer{InstanceAnswer::Kind::Picked, 0xD57B3A, QStringLiteral("&HD57B3A")};
     QTest::newRow("picked, no text") << QByteArray("picked #000000\n")
                                      << InstanceAnswer{InstanceAnswer::Kind::Picked, 0, {}};
+    QTest::newRow("picked, not copied")
+        << QByteArray("uncopied #3A7BD5 rgb(58 123 213)\n")
+        << InstanceAnswer{InstanceAnswer::Kind::Uncopied, 0xD57B3A, QStringLiteral("rgb(58 123 213)")};
     QTest::newRow("cancelled") << QByteArray("cancelled\n")
                                << InstanceAnswer{InstanceAnswer::Kind::Cancelled, 0, {}};
     QTest::newRow("failed, why") << QByteArray("failed another program holds the pointer\n")
@@ -173,6 +176,8 @@ void tst_InstanceRequest::notAnswers_data()
     QTest::newRow("picked, no colour") << QByteArray("picked");
     QTest::newRow("picked, short colour") << QByteArray("picked #3A7");
     QTest::newRow("picked, text glued on") << QByteArray("picked #3A7BD5x");
+    QTest::newRow("not copied, no colour") << QByteArray("uncopied");
+    QTest::newRow("not copied, text glued on") << QByteArray("uncopied #3A7BD5x");
     QTest::newRow("escape sequence") << QByteArray("failed \x1b[2J");
     QTest::newRow("oversized") << QByteArray("failed ") + QByteArray(kMaxInstanceAnswerBytes, 'a');
 }
@@ -196,7 +201,8 @@ void tst_InstanceRequest::answerTextsAreOneBoundedLine_data()
 void tst_InstanceRequest::answerTextsAreOneBoundedLine()
 {
     QFETCH(QString, text);
-    for (const InstanceAnswer::Kind kind : {InstanceAnswer::Kind::Failed, InstanceAnswer::Kind::Picked}) {
+    for (const InstanceAnswer::Kind kind :
+         {InstanceAnswer::Kind::Failed, InstanceAnswer::Kind::Picked, InstanceAnswer::Kind::Uncopied}) {
         const QByteArray line = EncodeInstanceAnswer({kind, 0x123456, text});
         QVERIFY(line.endsWith('\n'));
         QCOMPARE(line.count('\n'), 1);

@@ -78,6 +78,12 @@ void tst_SecondStart::secondStartOutput_data()
                                        << "picker: the running Tintora did not take the color\n";
     QTest::newRow("picked") << pick << true << int(K::Picked) << "rgb(58 123 213)" << 0 << "rgb(58 123 213)\n"
                             << "";
+    // The colour is picked and printed; standard error says why the
+    // clipboard does not hold it.
+    QTest::newRow("picked, not copied")
+        << pick << true << int(K::Uncopied) << "rgb(58 123 213)" << 0 << "rgb(58 123 213)\n"
+        << "picker: the color was not copied: this Wayland desktop takes a copy only after a click or a key "
+           "press in Tintora's window\n";
     QTest::newRow("cancelled") << pick << true << int(K::Cancelled) << "" << 1 << ""
                                << "picker: the pick was cancelled\n";
     QTest::newRow("failed") << pick << true << int(K::Failed) << "another program holds the pointer" << 1

@@ -20,3 +20,6 @@ tintora_add_test(NAME tst_portalparentwindow LABEL unit
 # What the desktop's window manager can do for a window.
 tintora_add_test(NAME tst_desktopabilities LABEL unit
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_desktopabilities.cpp LIBS tintora_windowing)
+# Whether a copy goes with the input event a Wayland compositor wants.
+tintora_add_test(NAME tst_copyinput LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_copyinput.cpp
+  LIBS tintora_windowing)
