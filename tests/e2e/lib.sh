@@ -278,13 +278,20 @@ e2e_start_display()
 # Only the names given may be owned (one ending in ".*" allows that name and
 # every name below it); a service is started on demand only from the
 # .service files in the folder given, which must lie in the test's folder.
+# With --as <user> the daemon, and so every service it starts, runs as that
+# user, for a test whose programs must not run as root.
 e2e_start_bus()
 {
-    local services= names=() conf dir address i name
+    local services= names=() conf dir address i name runner=()
     while (($#)); do
         case $1 in
         --services)
             services=$(realpath -m "$2")
+            shift 2
+            ;;
+        --as)
+            e2e_require setpriv
+            runner=(setpriv --reuid="$2" --regid="$(id -g "$2")" --clear-groups)
             shift 2
             ;;
         *)
@@ -314,12 +321,13 @@ e2e_start_bus()
         done
         printf '%s\n' '  </policy>' '</busconfig>'
     } >"$conf"
+    ((${#runner[@]})) && { chown "${runner[1]#--reuid=}" "$dir" || e2e_fail "cannot hand $dir over"; }
     # One log each, so that a second bus's address is its own.
     E2E_BUS_COUNT=$((E2E_BUS_COUNT + 1))
     local log=bus
     ((E2E_BUS_COUNT > 1)) && log=bus-$E2E_BUS_COUNT
     cp "$conf" "$E2E_OUT_DIR/$log.conf"
-    e2e_spawn "$log" dbus-daemon --config-file="$conf" --nofork --nopidfile --print-address=1
+    e2e_spawn "$log" "${runner[@]}" dbus-daemon --config-file="$conf" --nofork --nopidfile --print-address=1
     local bus=$E2E_LAST_PID
     for ((i = 0; i < 200; i++)); do
         address=$(grep -m1 '^unix:' "$E2E_OUT_DIR/$log.log" 2>/dev/null)
