@@ -31,8 +31,9 @@ namespace tintora
 
 // A request line with its "\n" fits in this many bytes; a longer one is junk.
 inline constexpr int kMaxInstanceRequestBytes = 64;
-// An answer line with its "\n", likewise.
-inline constexpr int kMaxInstanceAnswerBytes = 256;
+// An answer line with its "\n", likewise: room for a failure's whole
+// message, what to install for the desktop portal included.
+inline constexpr int kMaxInstanceAnswerBytes = 1024;
 
 struct InstanceRequest {
     enum class Kind { Activate, Color, Pick };
