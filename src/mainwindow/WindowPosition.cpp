@@ -1,5 +1,6 @@
 #include "mainwindow/WindowPosition.h"
 
+#include "widgets/DesktopShortfallNote.h"
 #include "widgets/FRMS.h"
 #include "widgets/Twips.h"
 #include "windowing/WindowManager.h"
@@ -78,6 +79,12 @@ void WidgetPosition::Move(double left, double top, double width, double height)
         return;
     }
     PlaceFrame(window_, at);
+    // Where the desktop places windows itself, the user learns why the
+    // window is not where it was.
+    if (!CurrentDesktopAbilities().placesAsAsked)
+        NoteDesktopShortfall(window_, DesktopShortfall::StoredPosition);
+    else
+        NoteIfPlacedElsewhere(window_, at);
 }
 
 bool ReachableOnAnyScreen(const QRect &frame, int grip)

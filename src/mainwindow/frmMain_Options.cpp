@@ -9,7 +9,9 @@
 #include "settings/INI.h"
 #include "settings/Options.h"
 #include "settings/PickOptions.h"
+#include "widgets/DesktopShortfallNote.h"
 #include "widgets/FRMS.h"
+#include "windowing/WindowManager.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -100,7 +102,11 @@ void frmMain::Form_Unload()
         else
             OptHexNotationSet(QString());
         const bool minimized = isMinimized();
-        if (!minimized && OptSaveWindowPositionGet() != 0) {
+        // Where the desktop places windows itself the place is not the
+        // user's: the stored one stays.
+        const bool placedByDesktop = !CurrentDesktopAbilities().placesAsAsked ||
+                                     DesktopShortfallNoted(DesktopShortfall::StoredPosition);
+        if (!minimized && OptSaveWindowPositionGet() != 0 && !placedByDesktop) {
             WidgetPosition position(this);
             IniFormPositionSave(position, IniFilePath, QStringLiteral("Settings"), QStringLiteral("WinMain"));
         }

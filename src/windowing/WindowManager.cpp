@@ -77,10 +77,12 @@ bool EstimateWanted(QWidget *window)
 
 DesktopAbilities DesktopAbilitiesOf(const QString &platformName, const QList<QByteArray> &announced)
 {
+    // An X window manager may still put a window elsewhere (sway centres
+    // it); only the window's place once shown tells.
     if (platformName == QLatin1String("xcb"))
-        return {announced.contains(kAbove), announced.contains(kExtents)};
+        return {announced.contains(kAbove), announced.contains(kExtents), true};
     if (platformName.startsWith(QLatin1String("wayland")))
-        return {false, false};
+        return {false, false, false};
     return {};
 }
 

@@ -13,14 +13,16 @@ namespace tintora
 // What the desktop does for a window's stacking and frame, as far as the
 // window manager says so.
 struct DesktopAbilities {
-    bool keepsOnTop = true;  // a window asked to stay above the others does
-    bool tellsFrames = true; // it says how wide a window's frame is
+    bool keepsOnTop = true;    // a window asked to stay above the others does
+    bool tellsFrames = true;   // it says how wide a window's frame is
+    bool placesAsAsked = true; // a window goes where the program puts it
 };
 
 // Under xcb from the atoms the window manager announces in _NET_SUPPORTED
 // (_NET_WM_STATE_ABOVE, _NET_FRAME_EXTENTS); none announced means no
 // window manager that could. Native Wayland lets no client stay on top or
-// learn its frame. Elsewhere (offscreen) there is no desktop to fall short.
+// learn its frame or place its window. Elsewhere (offscreen) there is no
+// desktop to fall short.
 DesktopAbilities DesktopAbilitiesOf(const QString &platformName, const QList<QByteArray> &announced);
 
 // This desktop's, read once: window managers announce what they support

@@ -2,7 +2,8 @@
 # Always on Top where the window manager cannot keep a window on top: the
 # item and its setting stay, and the user is told once, in a note under the
 # window and a line on standard error. Where the window manager announces
-# _NET_WM_STATE_ABOVE (openbox) nothing is said and the window is on top.
+# _NET_WM_STATE_ABOVE (openbox) nothing is said and the window is on top;
+# openbox puts the window at its stored place, so nothing is said of that.
 . "${E2E_DIR:-$(dirname "$0")}/lib.sh"
 . "$E2E_DIR/window_lib.sh"
 
@@ -18,7 +19,8 @@ shown_windows() { timeout 5 xdotool search --all --onlyvisible --pid "$APP_PID" 
 # run <what>: the program with Always on Top on; leaves its window in win.
 run()
 {
-    printf '[Options]\r\nAlwaysOnTop=1\r\nSaveSettings=0\r\n' >"$ini"
+    printf '[Options]\r\nAlwaysOnTop=1\r\nSaveSettings=0\r\n[Settings]\r\nWinMain=1500, 1500, 4800, 4000\r\n' \
+        >"$ini"
     : >"$E2E_OUT_DIR/app.log"
     e2e_launch
     win=$(e2e_wait_window Tintora 20)
@@ -37,6 +39,8 @@ run openbox
 win_wait_above "$win" yes
 grep -q "$note" "$E2E_OUT_DIR/app.log" && e2e_fail "a note where the window is on top: $(cat "$E2E_OUT_DIR/app.log")"
 e2e_assert_eq 1 "$(shown_windows)" "windows shown under openbox"
+# openbox puts the window where it was stored: nothing to say about that.
+grep -q "places windows itself" "$E2E_OUT_DIR/app.log" && e2e_fail "a note on the stored place under openbox"
 stop
 
 # --- a window manager that announces neither _NET_WM_STATE_ABOVE nor
