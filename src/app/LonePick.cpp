@@ -4,6 +4,7 @@
 #include "clipboard/ClipboardText.h"
 #include "formats/Formats.h"
 #include "instance/AppInstance.h"
+#include "instance/SecondStart.h"
 #include "instance/SingleInstance.h"
 #include "mainwindow/ScreenPick.h"
 #include "picker/PickSession.h"
@@ -11,8 +12,10 @@
 #include "settings/INI.h"
 #include "settings/Options.h"
 #include "settings/PickOptions.h"
+#include "windowing/CopyInput.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QString>
 
 #include <cstdio>
@@ -58,12 +61,18 @@ int RunLonePick(const QString &program, const ColorFormat *format)
     settings.sample = OptPickSampleGet();
     RecentColorStore recent(IniFilePath);
     int status = 1;
+    bool saidUncopied = false;
     // Each colour at once, on a line of its own: a reading script gets it
     // while the loupe still shows for the next.
     const auto take = [&](qint32 color) {
         const QString text = format ? format->write(color) : HexEntryText(color, settings.notation);
         ClipboardCopyText(text);
         PrintLine(stdout, text);
+        // A pick without a window has had no input event to copy with.
+        if (!saidUncopied && CopyNeedsInput(QGuiApplication::platformName(), InputSeenForCopies())) {
+            PrintLine(stderr, program + QStringLiteral(": ") + UncopiedPickText());
+            saidUncopied = true;
+        }
         recent.Add(color);
         status = 0;
     };
