@@ -202,6 +202,21 @@ int main(int argc, char **argv)
     if (!windowing.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", windowing.platform);
     tintora::SetAppInstanceKey(QStringLiteral("tintora-") + windowing.identity);
+    // A pick asked of the running window is handed over before this start
+    // connects to the display or makes an application object: the window's
+    // loupe shows that much sooner after the key is pressed.
+    if (line.mode == tintora::CommandLine::Mode::Pick && tintora::AppInstanceRunsAlready()) {
+        tintora::IgnoreBrokenPipes();
+        tintora::SetAppInstanceRequest(tintora::InstanceRequestFor(line));
+        tintora::AskRunningInstance(program);
+        // No application object will take the guard down.
+        tintora::DropAppInstance();
+        const tintora::CommandOutput output =
+            tintora::SecondStartOutput(program, tintora::AppInstanceExchanged());
+        Print(stdout, output.out);
+        Print(stderr, output.err);
+        return output.status;
+    }
     // The environment is settled before the font reader starts: it reads the
     // environment on its own thread, and a change under it crashes it.
     tintora::KeepScaleFactorsDrawable();

@@ -17,14 +17,25 @@ QString &Key()
     return key;
 }
 
+QPointer<SingleInstance> &Held()
+{
+    static QPointer<SingleInstance> instance;
+    return instance;
+}
+
 } // namespace
 
 SingleInstance &AppInstance()
 {
-    static QPointer<SingleInstance> instance;
+    QPointer<SingleInstance> &instance = Held();
     if (!instance)
         instance = new SingleInstance(Key(), QString(), QCoreApplication::instance());
     return *instance;
+}
+
+void DropAppInstance()
+{
+    delete Held().data();
 }
 
 void SetAppInstanceKey(const QString &key)

@@ -18,6 +18,10 @@ class SingleInstance;
 // down with the application object, taking its socket along.
 SingleInstance &AppInstance();
 
+// Ends the guard now, for a start that asked the running instance before it
+// made an application object (which otherwise takes the guard down).
+void DropAppInstance();
+
 // Names the instance, e.g. after the display it shows on; before first use.
 void SetAppInstanceKey(const QString &key);
 
