@@ -1,8 +1,11 @@
 // Starts a program and times its first window as the X server sees it.
 //
 //   tintora_startup_probe [--settle-ms N] [--poll-us N] [--timeout-s N] [--frames-dir DIR]
-//                         -- program [args...]
+//                         [--pid N] [--name TITLE] -- program [args...]
 //
+// --pid watches for a window of that process instead of the child's (a
+// window that a running instance shows for the child, such as its loupe);
+// --name for one with that title only.
 // From just before the fork it polls the server every --poll-us for a viewable
 // top-level window whose _NET_WM_PID is the child's, then grabs that window's
 // whole image on every poll and keeps each distinct frame. Once the picture
@@ -94,6 +97,19 @@ std::optional<uint32_t> WindowPid(xcb_connection_t *c, xcb_window_t w, xcb_atom_
     return *static_cast<uint32_t *>(xcb_get_property_value(reply.get()));
 }
 
+// The window's title, _NET_WM_NAME or else WM_NAME, in whatever type.
+std::string WindowName(xcb_connection_t *c, xcb_window_t w, xcb_atom_t netName)
+{
+    for (const xcb_atom_t atom : {netName, xcb_atom_t(XCB_ATOM_WM_NAME)}) {
+        auto reply = Own(xcb_get_property_reply(
+            c, xcb_get_property(c, 0, w, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr));
+        if (reply && reply->format == 8 && xcb_get_property_value_length(reply.get()) > 0)
+            return std::string(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                               size_t(xcb_get_property_value_length(reply.get())));
+    }
+    return {};
+}
+
 bool Viewable(xcb_connection_t *c, xcb_window_t w)
 {
     auto reply = Own(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
@@ -103,7 +119,14 @@ bool Viewable(xcb_connection_t *c, xcb_window_t w)
 
 // The window manager puts each client into a frame or two; three levels
 // below the root reach every client window.
-xcb_window_t FindWindow(xcb_connection_t *c, xcb_window_t parent, uint32_t pid, xcb_atom_t pidAtom, int depth)
+struct Wanted {
+    uint32_t pid = 0;
+    xcb_atom_t pidAtom = XCB_ATOM_NONE;
+    xcb_atom_t nameAtom = XCB_ATOM_NONE;
+    std::string name; // empty: any
+};
+
+xcb_window_t FindWindow(xcb_connection_t *c, xcb_window_t parent, const Wanted &wanted, int depth)
 {
     auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, parent), nullptr));
     if (!tree)
@@ -111,11 +134,12 @@ xcb_window_t FindWindow(xcb_connection_t *c, xcb_window_t parent, uint32_t pid, 
     const xcb_window_t *children = xcb_query_tree_children(tree.get());
     const int count = xcb_query_tree_children_length(tree.get());
     for (int i = 0; i < count; ++i) {
-        const std::optional<uint32_t> owner = WindowPid(c, children[i], pidAtom);
-        if (owner && *owner == pid && Viewable(c, children[i]))
+        const std::optional<uint32_t> owner = WindowPid(c, children[i], wanted.pidAtom);
+        if (owner && *owner == wanted.pid && Viewable(c, children[i]) &&
+            (wanted.name.empty() || WindowName(c, children[i], wanted.nameAtom) == wanted.name))
             return children[i];
         if (depth > 1) {
-            const xcb_window_t found = FindWindow(c, children[i], pid, pidAtom, depth - 1);
+            const xcb_window_t found = FindWindow(c, children[i], wanted, depth - 1);
             if (found != XCB_WINDOW_NONE)
                 return found;
         }
@@ -164,7 +188,8 @@ int Usage()
 {
     std::fprintf(
         stderr,
-        "usage: tintora_startup_probe [--settle-ms N] [--poll-us N] [--timeout-s N] [--frames-dir DIR] -- "
+        "usage: tintora_startup_probe [--settle-ms N] [--poll-us N] [--timeout-s N] [--frames-dir DIR] "
+        "[--pid N] [--name TITLE] -- "
         "program [args]\n");
     return 2;
 }
@@ -175,6 +200,8 @@ int Run(int argc, char **argv)
     long pollUs = 2000;
     double timeoutS = 30;
     std::string framesDir;
+    long watchedPid = 0;
+    std::string watchedName;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -192,6 +219,10 @@ int Run(int argc, char **argv)
             timeoutS = std::atof(argv[++i]);
         else if (arg == "--frames-dir")
             framesDir = argv[++i];
+        else if (arg == "--pid")
+            watchedPid = std::atol(argv[++i]);
+        else if (arg == "--name")
+            watchedName = argv[++i];
         else
             return Usage();
     }
@@ -221,6 +252,8 @@ int Run(int argc, char **argv)
         _exit(127);
     }
 
+    const Wanted wanted{uint32_t(watchedPid > 0 ? watchedPid : child), pidAtom, Atom(c, "_NET_WM_NAME"),
+                        watchedName};
     xcb_window_t window = XCB_WINDOW_NONE;
     uint16_t width = 0;
     uint16_t height = 0;
@@ -238,7 +271,7 @@ int Run(int argc, char **argv)
             break;
         }
         if (window == XCB_WINDOW_NONE) {
-            window = FindWindow(c, root, uint32_t(child), pidAtom, 3);
+            window = FindWindow(c, root, wanted, 3);
             if (window != XCB_WINDOW_NONE) {
                 viewableMs = Since(t0);
                 auto geometry = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
