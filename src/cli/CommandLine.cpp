@@ -303,6 +303,8 @@ CommandLine ParseCommandLine(const QStringList &arguments, const UserFormatSourc
         // No colour, or "-": one a line from standard input.
         if (colors.isEmpty() || colors == QStringList{QStringLiteral("-")}) {
             line.fromInput = true;
+            if (userFormats)
+                line.userFormats = userFormats();
             return line;
         }
         line.inputs = colors;

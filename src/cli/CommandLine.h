@@ -44,8 +44,10 @@ struct CommandLine {
     // Print: the formats, written side by side; Recent: the format, when
     // one was given (else the window's notation).
     QList<OutputFormat> formats;
-    // Print: the colours come from standard input, one a line.
+    // Print: the colours come from standard input, one a line; a line may
+    // also be a text of one of the user's formats.
     bool fromInput = false;
+    QList<UserColorFormat> userFormats;
     // Print and Nearest: the colours in order; Contrast: text, background.
     QList<qint32> colors;
     // The literals the colours were read from, as given.

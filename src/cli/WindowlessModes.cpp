@@ -185,7 +185,7 @@ int RunPrintFromInput(const CommandLine &line, const QString &program,
             status = kUsageErrorStatus;
             continue;
         }
-        const PastedColor color = ReadPastedColor(text);
+        const PastedColor color = ReadPastedColor(text, line.userFormats);
         if (!color.ok) {
             warn(QStringLiteral("%1: line %2: %3").arg(program).arg(number).arg(color.error));
             status = kUsageErrorStatus;

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 using namespace tintora;
 
 using Mode = CommandLine::Mode;
@@ -444,7 +446,8 @@ void tst_CommandLine::userFormatsByName()
         ++reads;
         return QList<UserColorFormat>{
             {QStringLiteral("WinForms"), QStringLiteral("Color.FromArgb({r}, {g}, {b})")},
-            {QStringLiteral("a,b"), QStringLiteral("{b:X}{g:X}{r:X}")}};
+            {QStringLiteral("a,b"), QStringLiteral("{b:X}{g:X}{r:X}")},
+            {QStringLiteral("Delphi"), QStringLiteral("TColor($00{b:X}{g:X}{r:X})")}};
     };
     const CommandLine builtIn = ParseCommandLine(Args("--print|html|red"), source);
     QCOMPARE(builtIn.error, QString());
@@ -460,6 +463,25 @@ void tst_CommandLine::userFormatsByName()
     // User formats' names are exact; built-in ones ignore case.
     QCOMPARE(ParseCommandLine(Args("--print|winforms|red"), source).error,
              QStringLiteral("no format named 'winforms' (tintora --list-formats lists them)"));
+    // Standard input reads texts of the user's formats back.
+    const CommandLine input = ParseCommandLine(Args("--print|html"), source);
+    QVERIFY(input.fromInput);
+    QStringList written;
+    bool given = false;
+    const int status = RunPrintFromInput(
+        input, QStringLiteral("tintora"),
+        [&given](QByteArray &bytes, bool &cut) {
+            cut = false;
+            bytes = "TColor($00030201)";
+            return !std::exchange(given, true);
+        },
+        [&written](const QString &text) {
+            written << text;
+            return true;
+        },
+        [](const QString &) {});
+    QCOMPARE(status, 0);
+    QCOMPARE(written, QStringList{QStringLiteral("#010203\n")});
     const CommandLine pick = ParseCommandLine(Args("--pick|--format|WinForms"), source);
     QVERIFY2(pick.error.startsWith(QStringLiteral("--pick copies in a built-in format")),
              qPrintable(pick.error));
