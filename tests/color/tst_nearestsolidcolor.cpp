@@ -5,7 +5,7 @@
 
 using namespace tintora;
 
-class tst_NearestSolid : public QObject
+class tst_NearestSolidColor : public QObject
 {
     Q_OBJECT
   private slots:
@@ -15,7 +15,7 @@ class tst_NearestSolid : public QObject
     void sixteenBitsIsIdempotent();
 };
 
-void tst_NearestSolid::depths_data()
+void tst_NearestSolidColor::depths_data()
 {
     QTest::addColumn<int>("depth");
     QTest::addColumn<qint32>("color");
@@ -37,7 +37,7 @@ void tst_NearestSolid::depths_data()
     QTest::newRow("1 dark") << 1 << ComposeColor(20, 20, 20) << ComposeColor(0, 0, 0);
 }
 
-void tst_NearestSolid::depths()
+void tst_NearestSolidColor::depths()
 {
     QFETCH(int, depth);
     QFETCH(qint32, color);
@@ -45,7 +45,7 @@ void tst_NearestSolid::depths()
     QCOMPARE(NearestSolidColor(color, depth), nearest);
 }
 
-void tst_NearestSolid::trueColorIsIdentity()
+void tst_NearestSolidColor::trueColorIsIdentity()
 {
     for (int depth : {15, 16, 24, 32})
         for (qint32 c = 0; c <= kMaxColor; c += 4099)
@@ -53,7 +53,7 @@ void tst_NearestSolid::trueColorIsIdentity()
 }
 
 // What the display shows solid, it shows as itself.
-void tst_NearestSolid::sixteenBitsIsIdempotent()
+void tst_NearestSolidColor::sixteenBitsIsIdempotent()
 {
     for (int depth : {4, 8, 15, 16}) {
         for (qint32 c = 0; c <= kMaxColor; c += 65537) {
@@ -63,5 +63,5 @@ void tst_NearestSolid::sixteenBitsIsIdempotent()
     }
 }
 
-QTEST_APPLESS_MAIN(tst_NearestSolid)
-#include "tst_nearestsolid.moc"
+QTEST_APPLESS_MAIN(tst_NearestSolidColor)
+#include "tst_nearestsolidcolor.moc"
