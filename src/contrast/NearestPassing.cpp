@@ -42,23 +42,23 @@ class HueSlice
 
     ColorTriple Linear(double lightness, double chroma) const
     {
-        return FromXyzD65(ColorSpace::SrgbLinear, OklabToXyzD65({lightness, chroma * m_cos, chroma * m_sin}));
+        return FromXyzD65(ColorSpace::SrgbLinear, OklabToXyzD65({lightness, chroma * cos_, chroma * sin_}));
     }
     bool Contains(double lightness, double chroma) const { return InGamut(Linear(lightness, chroma)); }
 
-    double cuspLightness() const { return m_cuspL; }
-    double cuspChroma() const { return m_cuspC; }
+    double cuspLightness() const { return cuspL_; }
+    double cuspChroma() const { return cuspC_; }
 
   private:
-    double m_cos, m_sin;
-    double m_cuspL = 0.5, m_cuspC = 0;
+    double cos_, sin_;
+    double cuspL_ = 0.5, cuspC_ = 0;
 };
 
 // The most chromatic colour of a hue lies on the edge of the RGB cube where
 // one channel is full and another empty; walk the six edges to the one that
 // holds the hue and bisect along it.
 HueSlice::HueSlice(double hue)
-    : m_cos(std::cos(hue * std::numbers::pi / 180.0)), m_sin(std::sin(hue * std::numbers::pi / 180.0))
+    : cos_(std::cos(hue * std::numbers::pi / 180.0)), sin_(std::sin(hue * std::numbers::pi / 180.0))
 {
     const auto edgeColor = [](int edge, double t) -> ColorTriple {
         switch (edge) {
@@ -96,8 +96,8 @@ HueSlice::HueSlice(double hue)
                 hi = mid;
         }
         const ColorTriple cusp = lchOf(edgeColor(edge, (lo + hi) / 2));
-        m_cuspL = cusp[0];
-        m_cuspC = cusp[1];
+        cuspL_ = cusp[0];
+        cuspC_ = cusp[1];
         return;
     }
 }

@@ -40,10 +40,10 @@ void TextBuilder::AppendInt(long long value)
 void TextBuilder::AppendDecimal(double value, int decimals)
 {
     long long n = std::llround(value * kPowers[decimals]);
-    if (m_size + 24 + decimals > kCapacity)
+    if (size_ + 24 + decimals > kCapacity)
         return;
     if (n < 0) {
-        m_buffer[m_size++] = '-';
+        buffer_[size_++] = '-';
         n = -n;
     }
     // Digits of n, least significant first, at least one before the point.
@@ -59,11 +59,11 @@ void TextBuilder::AppendDecimal(double value, int decimals)
     while (skip < decimals && digits[skip] == '0')
         ++skip;
     for (int i = count - 1; i >= decimals; --i)
-        m_buffer[m_size++] = digits[i];
+        buffer_[size_++] = digits[i];
     if (skip < decimals) {
-        m_buffer[m_size++] = '.';
+        buffer_[size_++] = '.';
         for (int i = decimals - 1; i >= skip; --i)
-            m_buffer[m_size++] = digits[i];
+            buffer_[size_++] = digits[i];
     }
 }
 

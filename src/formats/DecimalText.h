@@ -21,14 +21,14 @@ class TextBuilder
   public:
     TextBuilder &operator<<(const char *text)
     {
-        while (*text && m_size < kCapacity)
-            m_buffer[m_size++] = *text++;
+        while (*text && size_ < kCapacity)
+            buffer_[size_++] = *text++;
         return *this;
     }
     TextBuilder &operator<<(char c)
     {
-        if (m_size < kCapacity)
-            m_buffer[m_size++] = c;
+        if (size_ < kCapacity)
+            buffer_[size_++] = c;
         return *this;
     }
     void AppendInt(long long value);
@@ -40,12 +40,12 @@ class TextBuilder
     // "12.5", "0.2", "-63.1", "150": at most `decimals` decimals, no trailing
     // zeros, no exponent, never "-0".
     void AppendDecimal(double value, int decimals);
-    QString ToString() const { return QString::fromLatin1(m_buffer, m_size); }
+    QString ToString() const { return QString::fromLatin1(buffer_, size_); }
 
   private:
     static constexpr int kCapacity = 160;
-    char m_buffer[kCapacity];
-    int m_size = 0;
+    char buffer_[kCapacity];
+    int size_ = 0;
 };
 
 QString DecimalText(double value, int decimals);

@@ -45,8 +45,8 @@ class Finder
 {
   public:
     Finder(QStringView text, int maxLiterals)
-        : m_text(text), m_data(text.utf16()),
-          m_n(int(std::min<qsizetype>(text.size(), std::numeric_limits<int>::max()))), m_max(maxLiterals)
+        : text_(text), data_(text.utf16()),
+          n_(int(std::min<qsizetype>(text.size(), std::numeric_limits<int>::max()))), max_(maxLiterals)
     {
     }
 
@@ -74,19 +74,19 @@ class Finder
         bool rule = false; // a CSS rule or a code block, not an object
     };
 
-    char16_t At(int i) const { return i >= 0 && i < m_n ? m_data[i] : u'\0'; }
-    bool InComment() const { return m_pos < m_commentEnd; }
-    bool InValue() const { return m_holder.active && !InComment(); }
-    bool Full() const { return int(m_result.literals.size()) >= m_max; }
+    char16_t At(int i) const { return i >= 0 && i < n_ ? data_[i] : u'\0'; }
+    bool InComment() const { return pos_ < commentEnd_; }
+    bool InValue() const { return holder_.active && !InComment(); }
+    bool Full() const { return int(result_.literals.size()) >= max_; }
 
     // The next character after blanks on the same line: its index, or -1.
     int NextOnLineAt(int from) const;
     char16_t NextOnLine(int from) const
     {
         const int i = NextOnLineAt(from);
-        return i < 0 ? u'\0' : m_data[i];
+        return i < 0 ? u'\0' : data_[i];
     }
-    void ClearHolder() { m_holder = Holder{}; }
+    void ClearHolder() { holder_ = Holder{}; }
     void SetHolderFromPending(bool assignment);
     void ValueToken(bool typeLike);
     void UpdateGroups();
@@ -110,28 +110,28 @@ class Finder
     void OpenBrace();
     void CloseBrace();
 
-    QStringView m_text;
-    const char16_t *m_data;
-    int m_n;
-    int m_max;
-    int m_pos = 0;
-    int m_commentEnd = -1;
-    int m_stringBegin = -1; // the string being read: its contents' first index
-    int m_stringEnd = -1;   // and its closing quote
-    int m_parenDepth = 0;
-    char16_t m_lastSignificant = 0;
-    Holder m_holder;
-    Pending m_pending;
-    std::vector<Block> m_blocks;
-    int m_deeperBlocks = 0; // open beyond kMaxGroupDepth
-    QStringList m_groups;
-    LiteralSearch m_result;
+    QStringView text_;
+    const char16_t *data_;
+    int n_;
+    int max_;
+    int pos_ = 0;
+    int commentEnd_ = -1;
+    int stringBegin_ = -1; // the string being read: its contents' first index
+    int stringEnd_ = -1;   // and its closing quote
+    int parenDepth_ = 0;
+    char16_t lastSignificant_ = 0;
+    Holder holder_;
+    Pending pending_;
+    std::vector<Block> blocks_;
+    int deeperBlocks_ = 0; // open beyond kMaxGroupDepth
+    QStringList groups_;
+    LiteralSearch result_;
 };
 
 int Finder::NextOnLineAt(int from) const
 {
-    for (int i = from; i < m_n && i < from + kMaxBlankLookahead; ++i) {
-        const char16_t c = m_data[i];
+    for (int i = from; i < n_ && i < from + kMaxBlankLookahead; ++i) {
+        const char16_t c = data_[i];
         if (IsLineEnd(c))
             return -1;
         if (!IsBlank(c))
@@ -142,24 +142,24 @@ int Finder::NextOnLineAt(int from) const
 
 void Finder::UpdateGroups()
 {
-    m_groups.clear();
-    for (const Block &b : m_blocks)
+    groups_.clear();
+    for (const Block &b : blocks_)
         if (!b.name.isEmpty())
-            m_groups << b.name;
+            groups_ << b.name;
 }
 
 void Finder::Refuse(int begin, int end, const QString &error)
 {
-    if (m_result.refusedBegin >= 0)
+    if (result_.refusedBegin >= 0)
         return;
-    m_result.refusedBegin = begin;
-    m_result.refusedEnd = end;
-    m_result.refusal = error;
+    result_.refusedBegin = begin;
+    result_.refusedEnd = end;
+    result_.refusal = error;
 }
 
 bool Finder::Take(int begin, int end, bool noteRefusal)
 {
-    const QStringView span = m_text.sliced(begin, end - begin);
+    const QStringView span = text_.sliced(begin, end - begin);
     const ParseResult r = ParseColorLiteral(span);
     if (!r.ok) {
         if (noteRefusal)
@@ -171,106 +171,106 @@ bool Finder::Take(int begin, int end, bool noteRefusal)
     found.end = end;
     found.color = r.color;
     // By its start: a literal that ends a line comment ends where the comment does.
-    found.inComment = begin < m_commentEnd;
+    found.inComment = begin < commentEnd_;
     if (InValue()) {
-        found.name = m_holder.name;
-        found.holder = m_holder.kind;
-        m_holder.valueSeen = true;
-        m_holder.typeOnly = false;
+        found.name = holder_.name;
+        found.holder = holder_.kind;
+        holder_.valueSeen = true;
+        holder_.typeOnly = false;
     }
-    found.groups = m_groups;
-    m_result.literals.append(std::move(found));
-    m_pending.set = false;
+    found.groups = groups_;
+    result_.literals.append(std::move(found));
+    pending_.set = false;
     return true;
 }
 
 void Finder::SetHolderFromPending(bool assignment)
 {
-    const Pending p = m_pending;
-    m_pending.set = false;
+    const Pending p = pending_;
+    pending_.set = false;
     Holder h;
     h.active = true;
     h.kind = p.kind;
     if (assignment && p.kind == LiteralHolder::Key)
         h.kind = LiteralHolder::Assignment;
-    else if (p.kind == LiteralHolder::Key && !p.quoted && !m_blocks.empty() && m_blocks.back().rule)
+    else if (p.kind == LiteralHolder::Key && !p.quoted && !blocks_.empty() && blocks_.back().rule)
         h.kind = LiteralHolder::Property;
-    h.name = m_text.sliced(p.begin, p.end - p.begin).toString();
-    h.parenDepth = m_parenDepth;
+    h.name = text_.sliced(p.begin, p.end - p.begin).toString();
+    h.parenDepth = parenDepth_;
     h.typeOnly = !assignment;
-    h.stringBegin = m_stringEnd >= 0 ? m_stringBegin : -1;
-    m_holder = h;
+    h.stringBegin = stringEnd_ >= 0 ? stringBegin_ : -1;
+    holder_ = h;
 }
 
 void Finder::ValueToken(bool typeLike)
 {
-    if (!m_holder.active)
+    if (!holder_.active)
         return;
-    m_holder.valueSeen = true;
+    holder_.valueSeen = true;
     if (!typeLike)
-        m_holder.typeOnly = false;
+        holder_.typeOnly = false;
 }
 
 void Finder::Blank()
 {
-    if (IsLineEnd(m_data[m_pos]) && m_holder.active && m_holder.valueSeen &&
-        m_parenDepth <= m_holder.parenDepth && !InComment())
+    if (IsLineEnd(data_[pos_]) && holder_.active && holder_.valueSeen && parenDepth_ <= holder_.parenDepth &&
+        !InComment())
         ClearHolder();
-    if (IsLineEnd(m_data[m_pos]))
-        m_pending.set = false;
-    ++m_pos;
+    if (IsLineEnd(data_[pos_]))
+        pending_.set = false;
+    ++pos_;
 }
 
-// Starts a comment at m_pos when one starts there.
+// Starts a comment at pos_ when one starts there.
 bool Finder::Comment()
 {
-    const char16_t c = m_data[m_pos];
-    const char16_t next = At(m_pos + 1);
+    const char16_t c = data_[pos_];
+    const char16_t next = At(pos_ + 1);
     int end = -1;
     int skip = 2;
     if (c == '/' && next == '*') {
-        const qsizetype close = m_text.first(m_n).indexOf(u"*/", m_pos + 2);
-        end = close < 0 ? m_n : int(close) + 2;
-    } else if (c == '/' && next == '/' && At(m_pos - 1) != ':') {
-        end = m_pos + 2;
-        while (end < m_n && !IsLineEnd(m_data[end]))
+        const qsizetype close = text_.first(n_).indexOf(u"*/", pos_ + 2);
+        end = close < 0 ? n_ : int(close) + 2;
+    } else if (c == '/' && next == '/' && At(pos_ - 1) != ':') {
+        end = pos_ + 2;
+        while (end < n_ && !IsLineEnd(data_[end]))
             ++end;
-    } else if (c == '<' && next == '!' && At(m_pos + 2) == '-' && At(m_pos + 3) == '-') {
-        const qsizetype close = m_text.first(m_n).indexOf(u"-->", m_pos + 4);
-        end = close < 0 ? m_n : int(close) + 3;
+    } else if (c == '<' && next == '!' && At(pos_ + 2) == '-' && At(pos_ + 3) == '-') {
+        const qsizetype close = text_.first(n_).indexOf(u"-->", pos_ + 4);
+        end = close < 0 ? n_ : int(close) + 3;
         skip = 4;
     }
     if (end < 0)
         return false;
-    m_commentEnd = end;
-    m_pos += skip;
+    commentEnd_ = end;
+    pos_ += skip;
     return true;
 }
 
 void Finder::Quote()
 {
-    const char16_t q = m_data[m_pos];
-    if (m_stringEnd == m_pos) {
+    const char16_t q = data_[pos_];
+    if (stringEnd_ == pos_) {
         // The string's end: a string followed by ':' is a key ("primary": ...).
-        const int begin = m_stringBegin;
-        m_stringBegin = m_stringEnd = -1;
-        ++m_pos;
-        const int colon = NextOnLineAt(m_pos);
-        if (colon >= 0 && m_data[colon] == ':' && At(colon + 1) != ':') {
-            m_pending = {true, begin, m_pos - 1, LiteralHolder::Key, true};
+        const int begin = stringBegin_;
+        stringBegin_ = stringEnd_ = -1;
+        ++pos_;
+        const int colon = NextOnLineAt(pos_);
+        if (colon >= 0 && data_[colon] == ':' && At(colon + 1) != ':') {
+            pending_ = {true, begin, pos_ - 1, LiteralHolder::Key, true};
         } else {
-            m_pending.set = false;
+            pending_.set = false;
             ValueToken(false);
         }
         return;
     }
-    if (m_stringEnd >= 0) { // another quote inside a string
-        ++m_pos;
+    if (stringEnd_ >= 0) { // another quote inside a string
+        ++pos_;
         return;
     }
     int close = -1;
-    for (int i = m_pos + 1; i < m_n && i <= m_pos + kMaxStringLength; ++i) {
-        const char16_t c = m_data[i];
+    for (int i = pos_ + 1; i < n_ && i <= pos_ + kMaxStringLength; ++i) {
+        const char16_t c = data_[i];
         if (IsLineEnd(c))
             break;
         if (c == '\\') {
@@ -283,49 +283,49 @@ void Finder::Quote()
         }
     }
     if (close < 0) { // an apostrophe, or a string longer than any literal
-        ++m_pos;
+        ++pos_;
         return;
     }
     // The whole string a literal: '#fff', "tomato", 'rgb(0 0 0)'. Bare digit
     // forms (123456, 9234995&, decade) are numbers and words here.
-    int b = m_pos + 1;
+    int b = pos_ + 1;
     int e = close;
-    while (b < e && IsBlank(m_data[b]))
+    while (b < e && IsBlank(data_[b]))
         ++b;
-    while (e > b && IsBlank(m_data[e - 1]))
+    while (e > b && IsBlank(data_[e - 1]))
         --e;
     bool bare = e - b == 6;
     for (int i = b; bare && i < e; ++i)
-        bare = HexDigitValue(m_data[i]) >= 0;
-    const bool digitForm = b < e && IsDigit(m_data[b]) && !(At(b + 1) == 'x' || At(b + 1) == 'X');
+        bare = HexDigitValue(data_[i]) >= 0;
+    const bool digitForm = b < e && IsDigit(data_[b]) && !(At(b + 1) == 'x' || At(b + 1) == 'X');
     const bool follows = NextOnLine(close + 1) == ':';
     if (b < e && !bare && !digitForm && !follows && Take(b, e, false)) {
-        m_pos = close + 1;
+        pos_ = close + 1;
         return;
     }
-    m_stringBegin = m_pos + 1;
-    m_stringEnd = close;
-    ++m_pos;
+    stringBegin_ = pos_ + 1;
+    stringEnd_ = close;
+    ++pos_;
 }
 
 void Finder::Hash()
 {
-    const int begin = m_pos;
+    const int begin = pos_;
     const char16_t before = At(begin - 1);
     int end = begin + 1;
-    while (end < m_n && end - begin <= 9 && HexDigitValue(m_data[end]) >= 0)
+    while (end < n_ && end - begin <= 9 && HexDigitValue(data_[end]) >= 0)
         ++end;
     const int digits = end - begin - 1;
     // page.html#top, /#abc, &#123; are no colours.
     if (IsWordChar(before) || before == '&' || before == '#' || before == '/' || IsNameChar(At(end)) ||
         digits == 0) {
-        m_pos = end;
-        while (m_pos < m_n && IsNameChar(m_data[m_pos]))
-            ++m_pos;
+        pos_ = end;
+        while (pos_ < n_ && IsNameChar(data_[pos_]))
+            ++pos_;
         ValueToken(false);
         return;
     }
-    m_pos = end;
+    pos_ = end;
     if (!InValue()) {
         // #fade { }, #bad.x, #add:hover, #dad[href] are CSS selectors.
         const char16_t after = At(end);
@@ -344,20 +344,20 @@ void Finder::Hash()
 
 void Finder::Number()
 {
-    const int begin = m_pos;
+    const int begin = pos_;
     const bool boundary = !IsWordChar(At(begin - 1)) && At(begin - 1) != '.';
-    if (boundary && m_data[begin] == '0' && (At(begin + 1) == 'x' || At(begin + 1) == 'X')) {
+    if (boundary && data_[begin] == '0' && (At(begin + 1) == 'x' || At(begin + 1) == 'X')) {
         int end = begin + 2;
-        while (end < m_n && end - begin <= 18 && HexDigitValue(m_data[end]) >= 0)
+        while (end < n_ && end - begin <= 18 && HexDigitValue(data_[end]) >= 0)
             ++end;
         const int digits = end - begin - 2;
         int suffixEnd = end;
-        while (suffixEnd < m_n && suffixEnd - end < 3 &&
-               (m_data[suffixEnd] == 'u' || m_data[suffixEnd] == 'U' || m_data[suffixEnd] == 'l' ||
-                m_data[suffixEnd] == 'L'))
+        while (suffixEnd < n_ && suffixEnd - end < 3 &&
+               (data_[suffixEnd] == 'u' || data_[suffixEnd] == 'U' || data_[suffixEnd] == 'l' ||
+                data_[suffixEnd] == 'L'))
             ++suffixEnd;
         if ((digits == 6 || digits == 8) && !IsNameChar(At(suffixEnd)) && At(suffixEnd) != '.') {
-            m_pos = suffixEnd;
+            pos_ = suffixEnd;
             Take(begin, suffixEnd, false);
             ValueToken(false);
             return;
@@ -365,35 +365,35 @@ void Finder::Number()
     }
     int end = begin;
     bool allDigits = true;
-    while (end < m_n && (IsWordChar(m_data[end]) || m_data[end] == '.')) {
-        allDigits = allDigits && IsDigit(m_data[end]);
+    while (end < n_ && (IsWordChar(data_[end]) || data_[end] == '.')) {
+        allDigits = allDigits && IsDigit(data_[end]);
         ++end;
     }
-    m_pos = end;
+    pos_ = end;
     // 500: '#...' in a Tailwind palette.
     if (boundary && allDigits && !InComment() && NextOnLine(end) == ':' && At(end + 1) != ':') {
-        m_pending = {true, begin, end, LiteralHolder::Key};
+        pending_ = {true, begin, end, LiteralHolder::Key};
         return;
     }
-    m_pending.set = false;
+    pending_.set = false;
     ValueToken(false);
 }
 
 void Finder::Ampersand()
 {
-    const int begin = m_pos;
-    ++m_pos;
+    const int begin = pos_;
+    ++pos_;
     if (!(At(begin + 1) == 'H' || At(begin + 1) == 'h') || IsWordChar(At(begin - 1)) || At(begin - 1) == '&')
         return;
     int end = begin + 2;
-    while (end < m_n && end - begin <= 11 && HexDigitValue(m_data[end]) >= 0)
+    while (end < n_ && end - begin <= 11 && HexDigitValue(data_[end]) >= 0)
         ++end;
     const int digits = end - begin - 2;
     if (At(end) == '&')
         ++end;
     if (digits < 1 || digits > 8 || IsNameChar(At(end)))
         return;
-    m_pos = end;
+    pos_ = end;
     if (digits == 6 || InValue())
         Take(begin, end, InValue());
     ValueToken(false);
@@ -402,16 +402,16 @@ void Finder::Ampersand()
 void Finder::Variable(LiteralHolder kind, int nameBegin)
 {
     int end = nameBegin;
-    while (end < m_n && IsNameChar(m_data[end]))
+    while (end < n_ && IsNameChar(data_[end]))
         ++end;
-    m_pos = end;
+    pos_ = end;
     if (InComment())
         return;
     if (NextOnLine(end) == ':' && At(end + 1) != ':') {
-        m_pending = {true, nameBegin, end, kind};
+        pending_ = {true, nameBegin, end, kind};
         return;
     }
-    m_pending.set = false;
+    pending_.set = false;
     ValueToken(false);
 }
 
@@ -420,16 +420,16 @@ void Finder::Variable(LiteralHolder kind, int nameBegin)
 bool Finder::Call(int begin, int parenPos)
 {
     int depth = 0;
-    const int limit = std::min(m_n, begin + kMaxLiteralLength);
+    const int limit = std::min(n_, begin + kMaxLiteralLength);
     int i = parenPos;
     for (; i < limit; ++i) {
-        const char16_t c = m_data[i];
+        const char16_t c = data_[i];
         if (c == '(') {
             ++depth;
         } else if (c == ')') {
             if (--depth == 0) {
                 if (Take(begin, i + 1, true)) {
-                    m_pos = i + 1;
+                    pos_ = i + 1;
                     return true;
                 }
                 return false;
@@ -438,7 +438,7 @@ bool Finder::Call(int begin, int parenPos)
             break;
         }
     }
-    while (i > parenPos + 1 && IsBlank(m_data[i - 1]))
+    while (i > parenPos + 1 && IsBlank(data_[i - 1]))
         --i;
     Refuse(begin, std::max(i, parenPos + 1), QStringLiteral("')' is missing"));
     return false;
@@ -446,12 +446,12 @@ bool Finder::Call(int begin, int parenPos)
 
 void Finder::Word()
 {
-    const int begin = m_pos;
+    const int begin = pos_;
     const char16_t before = At(begin - 1);
     // The name and what it is qualified with: Color.FromArgb, Qt::red,
     // System.Drawing.Color.FromArgb.
     int end = begin;
-    while (end < m_n && IsNameChar(m_data[end]))
+    while (end < n_ && IsNameChar(data_[end]))
         ++end;
     const int firstEnd = end;
     bool scoped = false;
@@ -464,24 +464,24 @@ void Finder::Word()
         } else {
             break;
         }
-        while (end < m_n && IsNameChar(m_data[end]))
+        while (end < n_ && IsNameChar(data_[end]))
             ++end;
     }
-    const QStringView chain = m_text.sliced(begin, end - begin);
+    const QStringView chain = text_.sliced(begin, end - begin);
     const bool member = before == '.';
 
     // new Color(...), new java.awt.Color(...).
     if (chain == u"new" && IsBlank(At(end))) {
         int k = end;
-        while (k < m_n && k - end < kMaxBlankLookahead && IsBlank(m_data[k]) && !IsLineEnd(m_data[k]))
+        while (k < n_ && k - end < kMaxBlankLookahead && IsBlank(data_[k]) && !IsLineEnd(data_[k]))
             ++k;
         int callEnd = k;
-        while (callEnd < m_n && (IsNameChar(m_data[callEnd]) || m_data[callEnd] == '.') &&
+        while (callEnd < n_ && (IsNameChar(data_[callEnd]) || data_[callEnd] == '.') &&
                callEnd - k < kMaxLiteralLength)
             ++callEnd;
         if (At(callEnd) == '(' && IsNameStart(At(k)) &&
-            IsColorCallName(m_text.sliced(begin, callEnd - begin))) {
-            m_pos = end;
+            IsColorCallName(text_.sliced(begin, callEnd - begin))) {
+            pos_ = end;
             if (Call(begin, callEnd)) {
                 ValueToken(false);
                 return;
@@ -489,25 +489,25 @@ void Finder::Word()
         }
     }
     if (At(end) == '(') {
-        m_pos = end;
+        pos_ = end;
         if (!member && IsColorCallName(chain) && Call(begin, end)) {
             ValueToken(false);
             return;
         }
-        m_pending.set = false;
+        pending_.set = false;
         ValueToken(false);
         return;
     }
-    m_pos = end;
+    pos_ = end;
     // rgb:33/e6/8c of X11; rgb: 12 in a YAML file is a key.
     if (end == firstEnd && At(end) == ':' && (EqualsFolded(chain, "rgb") || EqualsFolded(chain, "rgbi")) &&
         (HexDigitValue(At(end + 1)) >= 0 || At(end + 1) == '.')) {
         int x = end + 1;
-        while (x < m_n && x - begin < kMaxX11Length &&
-               (HexDigitValue(m_data[x]) >= 0 || m_data[x] == '/' || m_data[x] == '.'))
+        while (x < n_ && x - begin < kMaxX11Length &&
+               (HexDigitValue(data_[x]) >= 0 || data_[x] == '/' || data_[x] == '.'))
             ++x;
         if (!IsNameChar(At(x)) && Take(begin, x, false)) {
-            m_pos = x;
+            pos_ = x;
             ValueToken(false);
             return;
         }
@@ -515,20 +515,20 @@ void Finder::Word()
     if (scoped) {
         if (!member && chain.startsWith(u"Qt::"))
             Take(begin, end, false);
-        m_pending.set = false;
+        pending_.set = false;
         ValueToken(false);
         return;
     }
     if (end != firstEnd || member) {
         // Me.BackColor = &H8CE633, this.color = '#fff': the member holds it.
         int last = end;
-        while (last > begin && IsNameChar(m_data[last - 1]))
+        while (last > begin && IsNameChar(data_[last - 1]))
             --last;
         const char16_t next = NextOnLine(end);
         if (!member && !InComment() && next == '=' && last < end)
-            m_pending = {true, last, end, LiteralHolder::Key};
+            pending_ = {true, last, end, LiteralHolder::Key};
         else
-            m_pending.set = false;
+            pending_.set = false;
         ValueToken(false);
         return;
     }
@@ -537,13 +537,13 @@ void Finder::Word()
     const char16_t next = NextOnLine(end);
     const bool colon = next == ':' && !(At(end) == ':' && At(end + 1) == ':');
     if (colon || next == '=') {
-        m_pending = {true, begin, end, LiteralHolder::Key};
+        pending_ = {true, begin, end, LiteralHolder::Key};
         ValueToken(true);
         return;
     }
-    m_pending = {true, begin, end, LiteralHolder::Key};
+    pending_ = {true, begin, end, LiteralHolder::Key};
     // A name inside a string is only a colour as the whole string.
-    if (InValue() && (m_stringEnd < 0 || m_holder.stringBegin == m_stringBegin) &&
+    if (InValue() && (stringEnd_ < 0 || holder_.stringBegin == stringBegin_) &&
         chain.size() <= kMaxNameLookup &&
         (FindCssNamedColor(chain) || chain.compare(u"transparent", Qt::CaseInsensitive) == 0)) {
         Take(begin, end, false);
@@ -554,15 +554,15 @@ void Finder::Word()
 
 void Finder::Colon()
 {
-    ++m_pos;
-    if (At(m_pos) == ':') {
-        ++m_pos;
-        m_pending.set = false;
+    ++pos_;
+    if (At(pos_) == ':') {
+        ++pos_;
+        pending_.set = false;
         return;
     }
     if (InComment())
         return;
-    if (m_pending.set) {
+    if (pending_.set) {
         SetHolderFromPending(false);
         return;
     }
@@ -571,27 +571,27 @@ void Finder::Colon()
 
 void Finder::Equals()
 {
-    const char16_t before = At(m_pos - 1);
-    const char16_t after = At(m_pos + 1);
-    ++m_pos;
+    const char16_t before = At(pos_ - 1);
+    const char16_t after = At(pos_ + 1);
+    ++pos_;
     if (InComment())
         return;
     if (after == '=' || after == '>' || after == '~' || before == '=' || before == '!' || before == '<' ||
         before == '>') {
         if (after == '=' || after == '>' || after == '~')
-            ++m_pos;
-        m_pending.set = false;
+            ++pos_;
+        pending_.set = false;
         ValueToken(false);
         return;
     }
     // accent: Color = Color(...) keeps its name.
-    if (m_holder.active && m_holder.typeOnly && m_holder.kind != LiteralHolder::Assignment) {
-        m_pending.set = false;
-        m_holder.typeOnly = false;
-        m_holder.valueSeen = false;
+    if (holder_.active && holder_.typeOnly && holder_.kind != LiteralHolder::Assignment) {
+        pending_.set = false;
+        holder_.typeOnly = false;
+        holder_.valueSeen = false;
         return;
     }
-    if (m_pending.set) {
+    if (pending_.set) {
         SetHolderFromPending(true);
         return;
     }
@@ -600,47 +600,47 @@ void Finder::Equals()
 
 void Finder::OpenBrace()
 {
-    ++m_pos;
+    ++pos_;
     Block block;
-    if (m_holder.active && !m_holder.valueSeen)
-        block.name = m_holder.name;
+    if (holder_.active && !holder_.valueSeen)
+        block.name = holder_.name;
     else
-        block.rule = !(m_lastSignificant == '=' || m_lastSignificant == ':' || m_lastSignificant == '(' ||
-                       m_lastSignificant == '[' || m_lastSignificant == ',' || m_lastSignificant == '{');
-    if (int(m_blocks.size()) < kMaxGroupDepth) {
-        m_blocks.push_back(std::move(block));
+        block.rule = !(lastSignificant_ == '=' || lastSignificant_ == ':' || lastSignificant_ == '(' ||
+                       lastSignificant_ == '[' || lastSignificant_ == ',' || lastSignificant_ == '{');
+    if (int(blocks_.size()) < kMaxGroupDepth) {
+        blocks_.push_back(std::move(block));
         UpdateGroups();
     } else {
-        ++m_deeperBlocks;
+        ++deeperBlocks_;
     }
     ClearHolder();
-    m_pending.set = false;
+    pending_.set = false;
 }
 
 void Finder::CloseBrace()
 {
-    ++m_pos;
-    if (m_deeperBlocks > 0) {
-        --m_deeperBlocks;
-    } else if (!m_blocks.empty()) {
-        m_blocks.pop_back();
+    ++pos_;
+    if (deeperBlocks_ > 0) {
+        --deeperBlocks_;
+    } else if (!blocks_.empty()) {
+        blocks_.pop_back();
         UpdateGroups();
     }
     ClearHolder();
-    m_pending.set = false;
+    pending_.set = false;
 }
 
 LiteralSearch Finder::Run()
 {
-    while (m_pos < m_n) {
+    while (pos_ < n_) {
         if (Full()) {
-            m_result.complete = false;
+            result_.complete = false;
             break;
         }
-        const int start = m_pos;
-        const char16_t c = m_data[m_pos];
+        const int start = pos_;
+        const char16_t c = data_[pos_];
         const bool comment = InComment();
-        const bool inString = m_stringEnd >= 0;
+        const bool inString = stringEnd_ >= 0;
         if (IsBlank(c) || IsLineEnd(c)) {
             Blank();
             continue;
@@ -652,7 +652,7 @@ LiteralSearch Finder::Run()
         case '\'':
         case '`':
             if (comment)
-                ++m_pos;
+                ++pos_;
             else
                 Quote();
             break;
@@ -664,18 +664,18 @@ LiteralSearch Finder::Run()
             break;
         case '$':
         case '@':
-            if (IsNameStart(At(m_pos + 1)) && !IsWordChar(At(m_pos - 1)))
-                Variable(c == '$' ? LiteralHolder::SassVariable : LiteralHolder::LessVariable, m_pos + 1);
+            if (IsNameStart(At(pos_ + 1)) && !IsWordChar(At(pos_ - 1)))
+                Variable(c == '$' ? LiteralHolder::SassVariable : LiteralHolder::LessVariable, pos_ + 1);
             else
-                ++m_pos;
+                ++pos_;
             break;
         case '-':
-            if (At(m_pos + 1) == '-' && IsNameChar(At(m_pos + 2)) && !IsNameChar(At(m_pos - 1)))
-                Variable(LiteralHolder::CustomProperty, m_pos + 2);
-            else if (IsNameStart(At(m_pos + 1)) && !IsNameChar(At(m_pos - 1)))
+            if (At(pos_ + 1) == '-' && IsNameChar(At(pos_ + 2)) && !IsNameChar(At(pos_ - 1)))
+                Variable(LiteralHolder::CustomProperty, pos_ + 2);
+            else if (IsNameStart(At(pos_ + 1)) && !IsNameChar(At(pos_ - 1)))
                 Word(); // -webkit-linear-gradient
             else
-                ++m_pos;
+                ++pos_;
             break;
         case ':':
             Colon();
@@ -684,75 +684,75 @@ LiteralSearch Finder::Run()
             Equals();
             break;
         case ';':
-            ++m_pos;
+            ++pos_;
             if (!comment) {
                 ClearHolder();
-                m_pending.set = false;
+                pending_.set = false;
             }
             break;
         case '{':
             if (comment || inString)
-                ++m_pos;
+                ++pos_;
             else
                 OpenBrace();
             break;
         case '}':
             if (comment || inString)
-                ++m_pos;
+                ++pos_;
             else
                 CloseBrace();
             break;
         case '(':
         case '[':
-            ++m_pos;
+            ++pos_;
             if (!comment) {
-                m_parenDepth = std::min(m_parenDepth + 1, std::numeric_limits<int>::max() - 1);
-                m_pending.set = false;
+                parenDepth_ = std::min(parenDepth_ + 1, std::numeric_limits<int>::max() - 1);
+                pending_.set = false;
                 ValueToken(false);
             }
             break;
         case ')':
         case ']':
-            ++m_pos;
+            ++pos_;
             if (!comment) {
-                m_parenDepth = std::max(m_parenDepth - 1, 0);
-                if (m_holder.active && m_parenDepth < m_holder.parenDepth)
+                parenDepth_ = std::max(parenDepth_ - 1, 0);
+                if (holder_.active && parenDepth_ < holder_.parenDepth)
                     ClearHolder();
-                m_pending.set = false;
+                pending_.set = false;
             }
             break;
         case ',':
-            ++m_pos;
+            ++pos_;
             if (!comment) {
-                m_pending.set = false;
+                pending_.set = false;
                 // In an object a comma ends the value; in a CSS value
                 // (box-shadow: ..., ...) it does not.
-                if (m_holder.active && m_parenDepth == m_holder.parenDepth && !m_blocks.empty() &&
-                    !m_blocks.back().rule)
+                if (holder_.active && parenDepth_ == holder_.parenDepth && !blocks_.empty() &&
+                    !blocks_.back().rule)
                     ClearHolder();
             }
             break;
         default:
             if (IsDigit(c))
                 Number();
-            else if (IsNameStart(c) && !IsNameChar(At(m_pos - 1)))
+            else if (IsNameStart(c) && !IsNameChar(At(pos_ - 1)))
                 Word();
             else if (IsNameChar(c)) {
-                while (m_pos < m_n && IsNameChar(m_data[m_pos]))
-                    ++m_pos;
+                while (pos_ < n_ && IsNameChar(data_[pos_]))
+                    ++pos_;
             } else {
-                ++m_pos;
+                ++pos_;
                 if (!comment) {
-                    m_pending.set = false;
+                    pending_.set = false;
                     ValueToken(c == '?' || c == '<' || c == '>' || c == '.');
                 }
             }
             break;
         }
-        if (!comment && !inString && m_pos > start)
-            m_lastSignificant = c;
+        if (!comment && !inString && pos_ > start)
+            lastSignificant_ = c;
     }
-    return std::move(m_result);
+    return std::move(result_);
 }
 
 } // namespace

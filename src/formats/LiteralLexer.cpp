@@ -44,15 +44,15 @@ bool EqualsFolded(QStringView a, const char *b)
 }
 
 Lexer::Lexer(QStringView text, int begin, int end)
-    : m_text(text), m_data(text.utf16()), m_begin(begin), m_end(end), m_pos(begin)
+    : text_(text), data_(text.utf16()), begin_(begin), end_(end), pos_(begin)
 {
 }
 
 Token Lexer::Fail(int pos, const QString &message)
 {
-    if (m_error.isEmpty()) {
-        m_error = message;
-        m_errorPos = pos;
+    if (error_.isEmpty()) {
+        error_ = message;
+        errorPos_ = pos;
     }
     Token t;
     t.kind = TokenKind::Other;
@@ -64,19 +64,19 @@ Token Lexer::Fail(int pos, const QString &message)
 void Lexer::SkipBlanks()
 {
     for (;;) {
-        while (m_pos < m_end && IsBlank(At(m_pos)))
-            ++m_pos;
-        if (At(m_pos) == '/' && At(m_pos + 1) == '*') {
-            const int start = m_pos;
-            m_pos += 2;
-            while (m_pos < m_end && !(At(m_pos) == '*' && At(m_pos + 1) == '/'))
-                ++m_pos;
-            if (m_pos >= m_end) {
-                m_pos = m_end;
+        while (pos_ < end_ && IsBlank(At(pos_)))
+            ++pos_;
+        if (At(pos_) == '/' && At(pos_ + 1) == '*') {
+            const int start = pos_;
+            pos_ += 2;
+            while (pos_ < end_ && !(At(pos_) == '*' && At(pos_ + 1) == '/'))
+                ++pos_;
+            if (pos_ >= end_) {
+                pos_ = end_;
                 Fail(start, QStringLiteral("the comment is never closed"));
                 return;
             }
-            m_pos += 2;
+            pos_ += 2;
             continue;
         }
         return;
@@ -90,22 +90,22 @@ bool Lexer::AtEnd()
 
 const Token &Lexer::Peek()
 {
-    if (!m_hasPeek) {
-        const int saved = m_pos;
-        m_peek = Lex();
-        m_afterPeek = m_pos;
-        m_pos = saved;
-        m_hasPeek = true;
+    if (!hasPeek_) {
+        const int saved = pos_;
+        peek_ = Lex();
+        afterPeek_ = pos_;
+        pos_ = saved;
+        hasPeek_ = true;
     }
-    return m_peek;
+    return peek_;
 }
 
 Token Lexer::Next()
 {
-    if (m_hasPeek) {
-        m_hasPeek = false;
-        m_pos = m_afterPeek;
-        return m_peek;
+    if (hasPeek_) {
+        hasPeek_ = false;
+        pos_ = afterPeek_;
+        return peek_;
     }
     return Lex();
 }
@@ -113,44 +113,44 @@ Token Lexer::Next()
 Token Lexer::Lex()
 {
     SkipBlanks();
-    if (!m_error.isEmpty())
-        return Fail(m_errorPos, m_error);
+    if (!error_.isEmpty())
+        return Fail(errorPos_, error_);
     Token t;
-    t.begin = m_pos;
-    if (m_pos >= m_end) {
+    t.begin = pos_;
+    if (pos_ >= end_) {
         t.kind = TokenKind::End;
-        t.end = m_pos;
+        t.end = pos_;
         return t;
     }
-    const char16_t c = At(m_pos);
+    const char16_t c = At(pos_);
     if (IsDigit(c) ||
         ((c == '+' || c == '-') &&
-         (IsDigit(At(m_pos + 1)) || (At(m_pos + 1) == '.' && IsDigit(At(m_pos + 2))))) ||
-        (c == '.' && IsDigit(At(m_pos + 1))))
+         (IsDigit(At(pos_ + 1)) || (At(pos_ + 1) == '.' && IsDigit(At(pos_ + 2))))) ||
+        (c == '.' && IsDigit(At(pos_ + 1))))
         return LexNumber();
     if (IsIdentStart(c)) {
-        int i = m_pos + 1;
-        while (i < m_end && IsIdentChar(At(i)))
+        int i = pos_ + 1;
+        while (i < end_ && IsIdentChar(At(i)))
             ++i;
         t.kind = TokenKind::Ident;
         t.end = i;
-        t.text = m_text.sliced(m_pos, i - m_pos);
-        m_pos = i;
+        t.text = text_.sliced(pos_, i - pos_);
+        pos_ = i;
         return t;
     }
     if (c == '"' || c == '\'') {
-        int i = m_pos + 1;
-        while (i < m_end && At(i) != c)
+        int i = pos_ + 1;
+        while (i < end_ && At(i) != c)
             ++i;
-        if (i >= m_end)
-            return Fail(m_pos, QStringLiteral("the string is never closed"));
+        if (i >= end_)
+            return Fail(pos_, QStringLiteral("the string is never closed"));
         t.kind = TokenKind::String;
-        t.text = m_text.sliced(m_pos + 1, i - m_pos - 1);
+        t.text = text_.sliced(pos_ + 1, i - pos_ - 1);
         t.end = i + 1;
-        m_pos = i + 1;
+        pos_ = i + 1;
         return t;
     }
-    t.end = m_pos + 1;
+    t.end = pos_ + 1;
     switch (c) {
     case ',':
         t.kind = TokenKind::Comma;
@@ -159,9 +159,9 @@ Token Lexer::Lex()
         t.kind = TokenKind::Slash;
         break;
     case ':':
-        if (At(m_pos + 1) == ':') {
+        if (At(pos_ + 1) == ':') {
             t.kind = TokenKind::Scope;
-            t.end = m_pos + 2;
+            t.end = pos_ + 2;
         } else {
             t.kind = TokenKind::Colon;
         }
@@ -182,8 +182,8 @@ Token Lexer::Lex()
         t.kind = TokenKind::Other;
         break;
     }
-    t.text = m_text.sliced(t.begin, t.end - t.begin);
-    m_pos = t.end;
+    t.text = text_.sliced(t.begin, t.end - t.begin);
+    pos_ = t.end;
     return t;
 }
 
@@ -191,12 +191,12 @@ Token Lexer::LexNumber()
 {
     Token t;
     t.kind = TokenKind::Number;
-    t.begin = m_pos;
-    int i = m_pos;
+    t.begin = pos_;
+    int i = pos_;
     if (At(i) == '0' && (At(i + 1) == 'x' || At(i + 1) == 'X') && HexDigitValue(At(i + 2)) >= 0) {
         i += 2;
         const int digitsBegin = i;
-        while (i < m_end && HexDigitValue(At(i)) >= 0) {
+        while (i < end_ && HexDigitValue(At(i)) >= 0) {
             if (i - digitsBegin >= 16)
                 return Fail(t.begin, QStringLiteral("the hex number is too long"));
             t.hexValue = t.hexValue * 16 + HexDigitValue(At(i));
@@ -274,16 +274,16 @@ Token Lexer::LexNumber()
     if (At(i) == '%') {
         ++i;
     } else if (IsIdentStart(At(i))) {
-        while (i < m_end && (IsAsciiLetter(At(i)) || At(i) == '_'))
+        while (i < end_ && (IsAsciiLetter(At(i)) || At(i) == '_'))
             ++i;
         if (IsDigit(At(i)))
             return Fail(unitBegin,
-                        QStringLiteral("'%1' is no unit").arg(m_text.sliced(unitBegin, i + 1 - unitBegin)));
+                        QStringLiteral("'%1' is no unit").arg(text_.sliced(unitBegin, i + 1 - unitBegin)));
     }
-    t.unit = m_text.sliced(unitBegin, i - unitBegin);
+    t.unit = text_.sliced(unitBegin, i - unitBegin);
     t.end = i;
-    t.text = m_text.sliced(t.begin, i - t.begin);
-    m_pos = i;
+    t.text = text_.sliced(t.begin, i - t.begin);
+    pos_ = i;
     return t;
 }
 

@@ -49,26 +49,26 @@ class Lexer
     const Token &Peek();
     bool AtEnd();
 
-    const QString &Error() const { return m_error; }
-    int ErrorPos() const { return m_errorPos; }
+    const QString &Error() const { return error_; }
+    int ErrorPos() const { return errorPos_; }
 
   private:
-    char16_t At(int i) const { return i >= m_begin && i < m_end ? m_data[i] : u'\0'; }
+    char16_t At(int i) const { return i >= begin_ && i < end_ ? data_[i] : u'\0'; }
     Token Lex();
     void SkipBlanks();
     Token LexNumber();
     Token Fail(int pos, const QString &message);
 
-    QStringView m_text;
-    const char16_t *m_data;
-    int m_begin;
-    int m_end;
-    int m_pos;
-    bool m_hasPeek = false;
-    Token m_peek;
-    int m_afterPeek = 0;
-    QString m_error;
-    int m_errorPos = -1;
+    QStringView text_;
+    const char16_t *data_;
+    int begin_;
+    int end_;
+    int pos_;
+    bool hasPeek_ = false;
+    Token peek_;
+    int afterPeek_ = 0;
+    QString error_;
+    int errorPos_ = -1;
 };
 
 inline bool IsAsciiLetter(char16_t c)

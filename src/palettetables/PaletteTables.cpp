@@ -7,16 +7,16 @@ namespace tintora
 {
 
 PaletteTable::PaletteTable(int columns, int rows, std::vector<PaletteColor> rowMajor)
-    : m_columns(columns), m_rows(rows), m_colors(std::move(rowMajor))
+    : columns_(columns), rows_(rows), colors_(std::move(rowMajor))
 {
     Q_ASSERT(columns > 0 && rows > 0);
-    Q_ASSERT(m_colors.size() == std::size_t(columns) * std::size_t(rows));
+    Q_ASSERT(colors_.size() == std::size_t(columns) * std::size_t(rows));
 }
 
 PaletteColor PaletteTable::at(int column, int row) const
 {
-    Q_ASSERT(column >= 1 && column <= m_columns && row >= 1 && row <= m_rows);
-    return m_colors.at(std::size_t(row - 1) * std::size_t(m_columns) + std::size_t(column - 1));
+    Q_ASSERT(column >= 1 && column <= columns_ && row >= 1 && row <= rows_);
+    return colors_.at(std::size_t(row - 1) * std::size_t(columns_) + std::size_t(column - 1));
 }
 
 const PaletteTable &Palette48Table()

@@ -21,15 +21,15 @@ class PaletteTable
   public:
     PaletteTable(int columns, int rows, std::vector<PaletteColor> rowMajor);
 
-    int columns() const { return m_columns; }
-    int rows() const { return m_rows; }
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
     // Callers pass a cell the grid produced; anything else is a programming error.
     PaletteColor at(int column, int row) const;
 
   private:
-    int m_columns;
-    int m_rows;
-    std::vector<PaletteColor> m_colors;
+    int columns_;
+    int rows_;
+    std::vector<PaletteColor> colors_;
 };
 
 // 8 columns by 6 rows: a grey column, then magentas, reds, oranges, yellows,

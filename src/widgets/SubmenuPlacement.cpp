@@ -35,26 +35,26 @@ namespace
 class SubmenuKeeper : public QObject
 {
   public:
-    SubmenuKeeper(QMenu *submenu, QMenu *parent) : QObject(submenu), m_submenu(submenu), m_parent(parent) {}
+    SubmenuKeeper(QMenu *submenu, QMenu *parent) : QObject(submenu), submenu_(submenu), parent_(parent) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_submenu && event->type() == QEvent::Show && m_parent && m_parent->isVisible()) {
-            const QRect own = m_submenu->geometry();
-            const QRect parent = m_parent->geometry();
+        if (watched == submenu_ && event->type() == QEvent::Show && parent_ && parent_->isVisible()) {
+            const QRect own = submenu_->geometry();
+            const QRect parent = parent_->geometry();
             if (own.intersects(parent)) {
-                const QRect screen = m_submenu->screen()->availableGeometry();
+                const QRect screen = submenu_->screen()->availableGeometry();
                 const QPoint place = SubmenuPosition(parent, own.size(), screen, own.top());
                 if (place != own.topLeft())
-                    m_submenu->move(place);
+                    submenu_->move(place);
             }
         }
         return false;
     }
 
   private:
-    QMenu *m_submenu;
-    QPointer<QMenu> m_parent;
+    QMenu *submenu_;
+    QPointer<QMenu> parent_;
 };
 
 } // namespace
