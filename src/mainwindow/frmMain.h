@@ -27,6 +27,7 @@ class ClickLabel;
 class InspectorLink;
 class LiteralMenu;
 class RecentColorsMenu;
+class SwatchesLink;
 struct ColorFormat;
 struct PastedColor;
 class PictureBox;
@@ -187,6 +188,10 @@ class frmMain : public QMainWindow
     // The inspector: View > Inspector (InspectorLink).
     void BuildInspectorMenu();
     void InspectorRestore();
+    // The Swatches window: View > Swatches, Edit > Add to Swatches
+    // (SwatchesLink).
+    void BuildSwatchesMenu();
+    void SwatchesRestore();
     void SetNotationChecks(QAction *chosen);
     bool FilterNumberBoxKey(class QKeyEvent *event);
     bool FilterHexBoxKey(class QKeyEvent *event);
@@ -243,6 +248,7 @@ class frmMain : public QMainWindow
     // Colour literals and the inspector.
     LiteralMenu *literals_ = nullptr;
     InspectorLink *inspector_ = nullptr;
+    SwatchesLink *swatches_ = nullptr;
 
     bool RefreshEnabled = false;
 

@@ -152,6 +152,7 @@ void frmMain::BuildMenu()
     BuildLiteralMenu();
     BuildInspectorMenu();
     BuildPickMenu();
+    BuildSwatchesMenu();
 }
 
 void frmMain::mnuFileExit_Click()

@@ -111,6 +111,7 @@ void frmMain::Form_Unload()
             IniFormPositionSave(position, IniFilePath, QStringLiteral("Settings"), QStringLiteral("WinMain"));
         }
         inspector_->saveState();
+        swatches_->saveState();
     }
     if (ExitHandler())
         ExitHandler()();

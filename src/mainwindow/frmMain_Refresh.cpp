@@ -90,6 +90,7 @@ void frmMain::Form_Paint(QPainter &painter)
         StartupMark("paint");
         DoColorRGB();
         QTimer::singleShot(0, this, &frmMain::InspectorRestore);
+        QTimer::singleShot(0, this, &frmMain::SwatchesRestore);
         StartupMark("refreshed");
     }
 }
