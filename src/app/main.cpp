@@ -12,6 +12,7 @@
 #include "os/TerminationSignals.h"
 #include "settings/Options.h"
 #include "settings/UserFormatOptions.h"
+#include "swatches/SwatchStore.h"
 #include "widgets/AppIcon.h"
 #include "widgets/DeferredStyleIcons.h"
 #include "widgets/FRMS.h"
@@ -180,11 +181,14 @@ int main(int argc, char **argv)
                 [](const QString &warning) { Print(stderr, warning + QLatin1Char('\n')); }, style);
             return writeError.isEmpty() ? status : writeFailed();
         }
-        const tintora::CommandOutput output = tintora::RunWindowless(
-            line, program,
-            line.mode == tintora::CommandLine::Mode::Recent ? tintora::ProgramSettingsFile() : QString(),
-            style);
-        if (!write(output.out))
+        using Mode = tintora::CommandLine::Mode;
+        const bool settings = line.mode == Mode::Recent || line.mode == Mode::Export;
+        const bool swatches =
+            line.mode == Mode::Swatches || line.mode == Mode::Export || line.mode == Mode::Import;
+        const tintora::CommandOutput output =
+            tintora::RunWindowless(line, program, settings ? tintora::ProgramSettingsFile() : QString(), style,
+                                   swatches ? tintora::SwatchStore::DefaultFolder() : QString());
+        if (!write(output.out) || !tintora::WriteStandardOutput(output.bytes, writeError))
             return writeFailed();
         Print(stderr, output.err);
         return output.status;

@@ -2,6 +2,7 @@
 
 #include "formats/Formats.h"
 #include "formats/LiteralParser.h"
+#include "swatches/SwatchExport.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -27,12 +28,17 @@ constexpr std::array kModeOptions{
     ModeOption{"nearest", CommandLine::Mode::Nearest, "set"},
     ModeOption{"pick", CommandLine::Mode::Pick, nullptr},
     ModeOption{"recent", CommandLine::Mode::Recent, nullptr},
+    ModeOption{"swatches", CommandLine::Mode::Swatches, nullptr},
+    ModeOption{"export", CommandLine::Mode::Export, "format"},
+    ModeOption{"import", CommandLine::Mode::Import, "file"},
+    ModeOption{"shades", CommandLine::Mode::Shades, nullptr},
     ModeOption{"help", CommandLine::Mode::Help, nullptr},
     ModeOption{"version", CommandLine::Mode::Version, nullptr},
 };
 constexpr char kFormat[] = "format";
 constexpr char kJson[] = "json";
 constexpr char kRequire[] = "require";
+constexpr char kInto[] = "into";
 
 QString Dashed(const char *name)
 {
@@ -44,6 +50,14 @@ QString SetNames()
     QStringList names;
     for (const ColorSetId set : kColorSets)
         names << ColorSetKey(set);
+    return names.join(QStringLiteral(", "));
+}
+
+QString SwatchFormatNames()
+{
+    QStringList names;
+    for (const SwatchExportFormat &format : SwatchExportFormats())
+        names << QLatin1String(format.key);
     return names.join(QStringLiteral(", "));
 }
 
@@ -74,7 +88,8 @@ QStringList OptionArguments(const QStringList &arguments)
 bool IsValueOption(const QString &name)
 {
     return name == QStringLiteral("print") || name == QStringLiteral("nearest") ||
-           name == QLatin1String(kFormat) || name == QLatin1String(kRequire);
+           name == QStringLiteral("export") || name == QStringLiteral("import") ||
+           name == QLatin1String(kFormat) || name == QLatin1String(kRequire) || name == QLatin1String(kInto);
 }
 
 // The option `name` as it was written: "-style" for "style".
@@ -100,6 +115,13 @@ QString MissingValue(const QString &option)
             .arg(SetNames());
     if (option == QLatin1String(kRequire))
         return QStringLiteral("--require needs a level: AA, AA-large, AAA, AAA-large or non-text");
+    if (option == QStringLiteral("export"))
+        return QStringLiteral("--export needs a format and a set: --export FORMAT SET (formats: %1)")
+            .arg(SwatchFormatNames());
+    if (option == QStringLiteral("import"))
+        return QStringLiteral("--import needs a file: --import FILE [--into SET]");
+    if (option == QLatin1String(kInto))
+        return QStringLiteral("--into needs the name of a set");
     return QStringLiteral("--format needs a format name (tintora --list-formats lists them)");
 }
 
@@ -174,6 +196,7 @@ CommandLine ParseCommandLine(const QStringList &arguments, const UserFormatSourc
     parser.addOption(QCommandLineOption(QStringList{QLatin1String(kJson)}));
     parser.addOption(
         QCommandLineOption(QStringList{QLatin1String(kRequire)}, QString(), QStringLiteral("level")));
+    parser.addOption(QCommandLineOption(QStringList{QLatin1String(kInto)}, QString(), QStringLiteral("set")));
 
     if (!parser.parse(QStringList{QStringLiteral("tintora")} + arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -226,10 +249,22 @@ CommandLine ParseCommandLine(const QStringList &arguments, const UserFormatSourc
         chosen = &option;
     }
     line.mode = chosen ? chosen->mode : CommandLine::Mode::Window;
+    if (parser.isSet(QLatin1String(kInto))) {
+        if (line.mode != CommandLine::Mode::Import) {
+            line.error = QStringLiteral("--into goes with --import");
+            return line;
+        }
+        if (parser.values(QLatin1String(kInto)).size() > 1) {
+            line.error = QStringLiteral("--into is given more than once");
+            return line;
+        }
+        line.swatchSet = parser.value(QLatin1String(kInto));
+    }
     if (parser.isSet(QLatin1String(kFormat))) {
-        if (line.mode != CommandLine::Mode::Pick && line.mode != CommandLine::Mode::Recent) {
-            line.error =
-                QStringLiteral("--format goes with --pick or --recent (--print takes its format itself)");
+        if (line.mode != CommandLine::Mode::Pick && line.mode != CommandLine::Mode::Recent &&
+            line.mode != CommandLine::Mode::Shades) {
+            line.error = QStringLiteral(
+                "--format goes with --pick, --recent or --shades (--print takes its format itself)");
             return line;
         }
         if (parser.values(QLatin1String(kFormat)).size() > 1) {
@@ -337,9 +372,32 @@ CommandLine ParseCommandLine(const QStringList &arguments, const UserFormatSourc
         line.inputs = colors;
         ReadColors(colors, line);
         return line;
+    case CommandLine::Mode::Shades:
+        if (colors.size() != 1) {
+            line.error = QStringLiteral("--shades needs one color, not %1").arg(colors.size());
+            return line;
+        }
+        ReadColors(colors, line);
+        return line;
+    case CommandLine::Mode::Export:
+        line.exportFormat = parser.value(QStringLiteral("export"));
+        if (colors.size() != 1) {
+            line.error = QStringLiteral("--export %1 needs one set, not %2 (tintora --swatches lists them)")
+                             .arg(line.exportFormat)
+                             .arg(colors.size());
+            return line;
+        }
+        line.swatchSet = colors.first();
+        return line;
+    case CommandLine::Mode::Import:
+        line.file = parser.value(QStringLiteral("import"));
+        if (!colors.isEmpty())
+            line.error = QStringLiteral("--import takes one file ('%1' is one more)").arg(colors.first());
+        return line;
     case CommandLine::Mode::ListFormats:
     case CommandLine::Mode::Pick:
     case CommandLine::Mode::Recent:
+    case CommandLine::Mode::Swatches:
         if (!colors.isEmpty())
             line.error = QStringLiteral("%1 takes no color ('%2')").arg(Dashed(chosen->name), colors.first());
         return line;

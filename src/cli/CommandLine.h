@@ -33,13 +33,18 @@ struct CommandLine {
         Nearest,     // --nearest SET COLOUR...
         Pick,        // --pick [--format FORMAT]
         Recent,      // --recent
+        Swatches,    // --swatches
+        Export,      // --export FORMAT SET
+        Import,      // --import FILE [--into SET]
+        Shades,      // --shades COLOUR [--format FORMAT]
         Help,        // --help
         Version,     // --version
     };
     Mode mode = Mode::Window;
     // Window: the colour to select (0x00BBGGRR), when one was given.
     std::optional<qint32> color;
-    // Pick, where null means the hex copy text in the current notation.
+    // Pick, where null means the hex copy text in the current notation;
+    // Shades, where null means hex.
     const ColorFormat *format = nullptr;
     // Print: the formats, written side by side; Recent: the format, when
     // one was given (else the window's notation).
@@ -48,6 +53,11 @@ struct CommandLine {
     // also be a text of one of the user's formats.
     bool fromInput = false;
     QList<UserColorFormat> userFormats;
+    // Export: the swatch format's key or a user format's name, and the set;
+    // Import: the file and the set to add to (empty: a new set).
+    QString exportFormat;
+    QString swatchSet;
+    QString file;
     // Print and Nearest: the colours in order; Contrast: text, background.
     QList<qint32> colors;
     // The literals the colours were read from, as given.
@@ -77,6 +87,7 @@ bool NeedsWindow(CommandLine::Mode mode);
 // What a mode without a window writes, and its exit status.
 struct CommandOutput {
     QString out;
+    QByteArray bytes; // written after `out` as they are: a binary export
     QString err;
     int status = 0;
 };
@@ -88,9 +99,11 @@ struct OutputStyle {
 };
 
 // Runs a mode that needs no window (and no display). `program` prefixes
-// lines on standard error; `settingsFile` is where --recent reads.
+// lines on standard error; `settingsFile` is where --recent and the user's
+// formats of --export are read. The swatch modes keep their sets in
+// `swatchFolder`.
 CommandOutput RunWindowless(const CommandLine &line, const QString &program, const QString &settingsFile,
-                            OutputStyle style = {});
+                            OutputStyle style = {}, const QString &swatchFolder = QString());
 
 // --print with the colours on standard input: each line read with
 // `readLine` (false at the end; `cut` for a line too long) is written at

@@ -9,12 +9,21 @@
 #include "contrast/ContrastReport.h"
 #include "contrast/Inspection.h"
 #include "formats/Formats.h"
+#include "os/NativePath.h"
+#include "os/RegularFileRead.h"
 #include "recent/RecentColorLines.h"
+#include "settings/UserFormatOptions.h"
+#include "swatches/Shades.h"
+#include "swatches/SwatchExport.h"
+#include "swatches/SwatchImport.h"
+#include "swatches/SwatchStore.h"
 #include "version/VersionInfo.h"
 
 #include <QJsonArray>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace tintora
 {
@@ -24,6 +33,15 @@ namespace
 
 // #3A7BD5, the colour the manual's examples use.
 constexpr qint32 kExampleColor = 0xD57B3A;
+
+QString Hex(qint32 c)
+{
+    return QStringLiteral("#%1%2%3")
+        .arg(c & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg(c >> 8 & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg(c >> 16 & 0xFF, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
 
 QString Lines(const QStringList &lines)
 {
@@ -72,6 +90,123 @@ void PrintContrast(const CommandLine &line, CommandOutput &output)
         output.status = 1;
 }
 
+void Refuse(const QString &program, const QString &why, CommandOutput &output)
+{
+    output.err = program + QStringLiteral(": ") + why + QLatin1Char('\n');
+    output.status = kUsageErrorStatus;
+}
+
+QString SwatchFormatKeys()
+{
+    QStringList keys;
+    for (const SwatchExportFormat &format : SwatchExportFormats())
+        keys << QLatin1String(format.key);
+    return keys.join(QStringLiteral(", "));
+}
+
+// A list of words in lines of at most 80 characters, each indented by two.
+QString Wrapped(const QString &words)
+{
+    QStringList lines{QStringLiteral(" ")};
+    for (const QString &word : words.split(QLatin1Char(' '))) {
+        if (lines.last().size() + 1 + word.size() > 80)
+            lines << QStringLiteral(" ");
+        lines.last() += QLatin1Char(' ') + word;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// --swatches: the sets' names, one a line; a damaged set's note on
+// standard error.
+void ListSwatches(const QString &program, const QString &folder, CommandOutput &output)
+{
+    for (const StoredSet &stored : SwatchStore(folder).List()) {
+        output.out += stored.set.name + QLatin1Char('\n');
+        if (!stored.problem.isEmpty())
+            output.err += program + QStringLiteral(": ") + stored.problem + QLatin1Char('\n');
+    }
+}
+
+// --export FORMAT SET
+void ExportSet(const CommandLine &line, const QString &program, const QString &settingsFile,
+               const QString &folder, CommandOutput &output)
+{
+    const SwatchExportFormat *format = FindSwatchExportFormat(line.exportFormat);
+    std::optional<UserColorFormat> user;
+    if (!format) {
+        for (const UserColorFormat &candidate : UserFormatsIn(settingsFile))
+            if (candidate.name.compare(line.exportFormat, Qt::CaseInsensitive) == 0)
+                user = candidate;
+        if (!user)
+            return Refuse(program,
+                          QStringLiteral("no swatch format named '%1' (formats: %2, or one of [UserFormats])")
+                              .arg(line.exportFormat, SwatchFormatKeys()),
+                          output);
+    }
+    const StoredSet stored = SwatchStore(folder).Find(line.swatchSet);
+    if (!stored.found)
+        return Refuse(program,
+                      QStringLiteral("no set named '%1' (tintora --swatches lists them)").arg(line.swatchSet),
+                      output);
+    if (!stored.problem.isEmpty())
+        output.err = program + QStringLiteral(": ") + stored.problem + QLatin1Char('\n');
+    const QByteArray bytes =
+        format ? ExportSwatches(*format, stored.set) : ExportSwatchesAs(*user, stored.set);
+    if (format && format->binary)
+        output.bytes = bytes;
+    else
+        output.out = QString::fromUtf8(bytes);
+}
+
+// --import FILE [--into SET]: what was taken, one line a swatch.
+void ImportFile(const CommandLine &line, const QString &program, const QString &folder, CommandOutput &output)
+{
+    const RegularFileContent content = ReadRegularFile(NativePath(line.file), kMaxImportBytes);
+    if (content.state == FileReadState::Missing || content.state == FileReadState::Unusable) {
+        output.err = program + QStringLiteral(": %1 cannot be read\n").arg(line.file);
+        output.status = 1;
+        return;
+    }
+    SwatchImport import = ImportSwatches(content.bytes, content.state == FileReadState::Cut);
+    for (const QString &note : import.notes)
+        output.err +=
+            program + QStringLiteral(": ") + line.file + QStringLiteral(": ") + note + QLatin1Char('\n');
+    if (!import.ok) {
+        output.err += program + QStringLiteral(": ") + line.file + QStringLiteral(": ") + import.error +
+                      QLatin1Char('\n');
+        output.status = 1;
+        return;
+    }
+    SwatchStore store(folder);
+    StoreOutcome outcome;
+    QList<Swatch> taken = import.set.swatches;
+    if (!line.swatchSet.isEmpty() && store.Find(line.swatchSet).found) {
+        const StoredSet into = store.Find(line.swatchSet);
+        const qsizetype before = into.set.swatches.size();
+        outcome = store.Change(into.file,
+                               [&](SwatchSet &set) { return MergeSwatches(set, import.set.swatches) > 0; });
+        taken = outcome.stored.set.swatches.mid(qMin(before, outcome.stored.set.swatches.size()));
+    } else {
+        if (!line.swatchSet.isEmpty())
+            import.set.name = line.swatchSet;
+        else if (import.set.name.isEmpty())
+            import.set.name = QFileInfo(line.file).completeBaseName();
+        outcome = store.Create(import.set);
+        taken = outcome.stored.set.swatches;
+    }
+    if (!outcome.ok) {
+        output.err += program + QStringLiteral(": ") + outcome.error + QLatin1Char('\n');
+        output.status = 1;
+        return;
+    }
+    output.out = QStringLiteral("%1 (%2): %3 color(s) into \"%4\"\n")
+                     .arg(line.file, import.kind)
+                     .arg(taken.size())
+                     .arg(outcome.stored.set.name);
+    for (const Swatch &swatch : taken)
+        output.out += QStringLiteral("%1 %2\n").arg(Hex(swatch.color), swatch.name);
+}
+
 } // namespace
 
 QString HelpText(const QString &program)
@@ -88,6 +223,10 @@ QString HelpText(const QString &program)
                           "%2--nearest SET COLOR... [--json]\n"
                           "%2--pick [--format FORMAT]\n"
                           "%2--recent [--format FORMAT] [--json]\n"
+                          "%2--swatches\n"
+                          "%2--export FORMAT SET\n"
+                          "%2--import FILE [--into SET]\n"
+                          "%2--shades COLOR [--format FORMAT]\n"
                           "%2--help | --version\n"
                           "\n"
                           "Compose a color and copy its hex value for web pages or program code.\n"
@@ -112,6 +251,13 @@ QString HelpText(const QString &program)
                           "                            hex notation; with --recent: list in FORMAT\n"
                           "  --recent                  list the recent colors in the window's notation\n"
                           "  --json                    one JSON object a color, numbers unrounded\n"
+                          "  --swatches                list the swatch sets\n"
+                          "  --export FORMAT SET       write the swatch set SET in FORMAT\n"
+                          "  --import FILE             make a swatch set of the colors of FILE (a GIMP\n"
+                          "                            palette, an Adobe swatch file, CSS, code...)\n"
+                          "  --into SET                with --import: add them to SET instead\n"
+                          "  --shades COLOR            the eleven shades 50 to 950 of COLOR; with\n"
+                          "                            --format, written in that format\n"
                           "  -h, --help                show this summary\n"
                           "  -v, --version             show the version\n"
                           "\n"
@@ -120,11 +266,12 @@ QString HelpText(const QString &program)
                           "it for the shell. %1 --list-formats names the formats; your own formats\n"
                           "are named as the settings file names them.\n"
                           "Color sets for --nearest:\n  %3.\n"
+                          "Formats for --export (or the name of one of the user's formats):\n%4\n"
                           "\n"
                           "Exit status: 0 done; 1 no display, a pick cancelled or not made, a pair\n"
                           "below --require's level, or standard output not writable; 2 a command\n"
                           "line that cannot be followed, or a line of input with no color.\n")
-        .arg(program, again, sets.join(QStringLiteral(", ")));
+        .arg(program, again, sets.join(QStringLiteral(", ")), Wrapped(SwatchFormatKeys() + QLatin1Char('.')));
 }
 
 QString VersionLines()
@@ -203,7 +350,7 @@ int RunPrintFromInput(const CommandLine &line, const QString &program,
 }
 
 CommandOutput RunWindowless(const CommandLine &line, const QString &program, const QString &settingsFile,
-                            OutputStyle style)
+                            OutputStyle style, const QString &swatchFolder)
 {
     CommandOutput output;
     switch (line.mode) {
@@ -229,6 +376,21 @@ CommandOutput RunWindowless(const CommandLine &line, const QString &program, con
         break;
     case CommandLine::Mode::Recent:
         PrintRecent(line, settingsFile, style, output);
+        break;
+    case CommandLine::Mode::Swatches:
+        ListSwatches(program, swatchFolder, output);
+        break;
+    case CommandLine::Mode::Export:
+        ExportSet(line, program, settingsFile, swatchFolder, output);
+        break;
+    case CommandLine::Mode::Import:
+        ImportFile(line, program, swatchFolder, output);
+        break;
+    case CommandLine::Mode::Shades:
+        for (const Shade &shade : MakeShades(line.colors.at(0)))
+            output.out += QStringLiteral("%1 %2\n")
+                              .arg(shade.step)
+                              .arg(line.format ? line.format->write(shade.color) : Hex(shade.color));
         break;
     case CommandLine::Mode::Help:
         output.out = HelpText(program);

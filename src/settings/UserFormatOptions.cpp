@@ -8,6 +8,11 @@ namespace tintora
 
 QList<UserColorFormat> OptUserFormatsGet()
 {
+    return UserFormatsIn(IniFilePath);
+}
+
+QList<UserColorFormat> UserFormatsIn(const QString &settingsFile)
+{
     const QString section = QString::fromLatin1(kUserFormatsSection);
     QList<std::pair<QString, QString>> pairs;
     // The file's reader has taken one pair of quotes off already; quoted
@@ -16,11 +21,11 @@ QList<UserColorFormat> OptUserFormatsGet()
     for (int i = 1; i <= kMaxUserFormats; ++i) {
         const QString name = QStringLiteral("Name") + QString::number(i);
         const QString tmpl = QStringLiteral("Template") + QString::number(i);
-        const QString nameValue = IniPrivateReadStr(IniFilePath, section, name, QString());
+        const QString nameValue = IniPrivateReadStr(settingsFile, section, name, QString());
         if (nameValue.isEmpty())
             break;
         pairs.append({name, quoted(nameValue)});
-        pairs.append({tmpl, quoted(IniPrivateReadStr(IniFilePath, section, tmpl, QString()))});
+        pairs.append({tmpl, quoted(IniPrivateReadStr(settingsFile, section, tmpl, QString()))});
     }
     return UserFormatsFromKeyValues(pairs);
 }

@@ -12,6 +12,8 @@ namespace tintora
 // afresh on every call: the file may have been edited while Tintora runs.
 // Formats whose name or template is not valid are left out, quietly.
 QList<UserColorFormat> OptUserFormatsGet();
+// The same from another settings file (the command line's).
+QList<UserColorFormat> UserFormatsIn(const QString &settingsFile);
 
 // At most this many are read.
 constexpr int kMaxUserFormats = 50;

@@ -140,7 +140,7 @@ refuses "--contrast needs two colors, the text's and the background's, not 1" --
 refuses "--contrast needs two colors, the text's and the background's, not 3" --contrast red white blue
 refuses '--format needs a format name (tintora --list-formats lists them)' --pick --format
 refuses "no format named 'nope' (tintora --list-formats lists them)" --pick --format nope
-refuses '--format goes with --pick or --recent (--print takes its format itself)' --format html
+refuses '--format goes with --pick, --recent or --shades (--print takes its format itself)' --format html
 refuses '--print and --contrast cannot be combined' --print html --contrast red white
 refuses "--pick takes no value ('--pick=html')" --pick=html
 refuses "--recent takes no color ('red')" --recent red

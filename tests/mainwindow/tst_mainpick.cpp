@@ -140,11 +140,12 @@ void tst_MainPick::shortcutsClashWithNothing()
         seen.insert(s);
     }
     QCOMPARE(seen, (QSet<QString>{QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+Shift+P"),
-                                  QStringLiteral("Ctrl+Shift+V"), QStringLiteral("Ctrl+Shift+C")}));
+                                  QStringLiteral("Ctrl+Shift+V"), QStringLiteral("Ctrl+Shift+C"),
+                                  QStringLiteral("Ctrl+D")}));
     // Nor with what the text boxes do with keys of their own.
     for (const char *taken : {"Ctrl+A", "Ctrl+C", "Ctrl+V", "Ctrl+X", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+Insert",
                               "Shift+Insert", "Shift+Delete"})
-        for (const char *item : {"mnuEditPickFromScreen", "mnuEditPasteColor"})
+        for (const char *item : {"mnuEditPickFromScreen", "mnuEditPasteColor", "mnuEditAddToSwatches"})
             QVERIFY2(Item(w, item)->shortcut() != QKeySequence(QString::fromLatin1(taken)), item);
 }
 

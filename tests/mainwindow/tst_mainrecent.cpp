@@ -493,7 +493,7 @@ void tst_MainRecent::menuPlaceAndKeys()
     for (QAction *a : view->actions())
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(captions, QStringList({"&Palette", "&Recent Colors", "-", "&Complementary Colors",
-                                    "&Display Properties", "&Inspector"}));
+                                    "&Display Properties", "&Inspector", "&Swatches"}));
     QCOMPARE(RecentMenu(w)->menuAction()->text(), QStringLiteral("&Recent Colors"));
     QVERIFY(RecentMenu(w)->menuAction()->shortcut().isEmpty());
     // Every access key of the View menu is its own.
