@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds a fuzzer and prints the path of its binary: fuzz/build.sh [name],
-# name ini (default) or colorliteral.
+# name ini (default), colorliteral or swatchfile.
 # FUZZ_BUILD_DIR picks the build folder (default: build-fuzz at the top).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 name="${1:-ini}"
 case "$name" in
-  ini | colorliteral) ;;
-  *) echo "fuzz/build.sh: no fuzzer named $name (ini, colorliteral)" >&2; exit 1 ;;
+  ini | colorliteral | swatchfile) ;;
+  *) echo "fuzz/build.sh: no fuzzer named $name (ini, colorliteral, swatchfile)" >&2; exit 1 ;;
 esac
 build="${FUZZ_BUILD_DIR:-$here/../build-fuzz}"
 cxx="${FUZZ_CXX:-clang++}"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds a fuzzer and runs every seed and every saved crash once:
-# fuzz/replay.sh [name], name ini (default) or colorliteral.
+# fuzz/replay.sh [name], name ini (default), colorliteral or swatchfile.
 # Exits non-zero when one of them still fails.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

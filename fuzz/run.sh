@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes for a bounded time: fuzz/run.sh [seconds] [name...] (default 60
-# seconds each, every fuzzer: ini, then colorliteral). Each starts from its
+# seconds each, every fuzzer: ini, colorliteral, then swatchfile). Each starts from its
 # seeds (fuzz/corpus for ini, fuzz/corpus-<name> for the others), keeps what
 # it learns in fuzz-out/<name>/corpus and saves every crashing input in
 # fuzz/crashes (ini) or fuzz/crashes-<name>.
@@ -9,7 +9,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 seconds="${1:-60}"
 shift || true
 names=("$@")
-[ ${#names[@]} -eq 0 ] && names=(ini colorliteral)
+[ ${#names[@]} -eq 0 ] && names=(ini colorliteral swatchfile)
 for name in "${names[@]}"; do
   fuzzer="$("$here/build.sh" "$name")"
   if [ "$name" = ini ]; then

@@ -32,11 +32,16 @@ QString CleanSwatchName(QStringView name)
 {
     QString clean;
     clean.reserve(qMin(name.size(), qsizetype(kMaxSwatchNameLength)));
-    for (const QChar c : name)
+    for (const QChar c : name) {
+        // A byte order mark is invisible, and a reader takes one at the
+        // start of a name for the text's own: it goes everywhere.
+        if (c == QChar::ByteOrderMark)
+            continue;
         clean += c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
                          c == QChar::ParagraphSeparator
                      ? QLatin1Char(' ')
                      : c;
+    }
     clean = clean.trimmed();
     if (clean.size() > kMaxSwatchNameLength) {
         qsizetype cut = kMaxSwatchNameLength;

@@ -37,7 +37,7 @@ QString NearestCssName(qint32 color);
 QString UniqueSwatchName(const SwatchSet &set, QStringView base, int skipIndex = -1);
 
 // A name as a set keeps it: control characters (tabs, line ends) become
-// blanks, blanks at either end go, long names are cut.
+// blanks, byte order marks go, blanks at either end go, long names are cut.
 QString CleanSwatchName(QStringView name);
 
 } // namespace tintora

@@ -51,6 +51,9 @@ class tst_GplFile : public QObject
         QTest::newRow("latin-1 name") << QByteArray("GIMP Palette\n1 2 3\tCaf\xE9\n")
                                       << Set("", 0, {{QStringLiteral("Caf\u00e9"), 0x030201}})
                                       << QStringLiteral("line 2: the name is not UTF-8 (read as Latin-1)");
+        QTest::newRow("byte order mark in a name")
+            << QByteArray("GIMP Palette\n1 2 3\t\x01\xEF\xBB\xBFmark\xEF\xBB\xBF\n")
+            << Set("", 0, {{"mark", 0x030201}}) << QString();
         QTest::newRow("bad columns") << QByteArray("GIMP Palette\nColumns: lots\n1 1 1\n")
                                      << Set("", 0, {{"", 0x010101}})
                                      << QStringLiteral("line 2: the column count is not 0..256");
