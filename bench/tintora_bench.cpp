@@ -19,6 +19,7 @@
 #include "palettetables/PaletteTables.h"
 #include "settings/INI.h"
 #include "settings/Options.h"
+#include "swatches/SwatchImport.h"
 #include "widgets/FRMS.h"
 #include "widgets/Fonts.h"
 
@@ -513,6 +514,31 @@ void BM_FindLiteralsStylesheet(benchmark::State &state)
     state.counters["target"] = 5000; // microseconds for the whole sheet
 }
 
+// A swatch import of a 2 MB stylesheet with 10,000 colours, each held by a
+// custom property: the search, the names and the duplicates kept once.
+void BM_ImportSwatchesCss(benchmark::State &state)
+{
+    QByteArray sheet(":root {\n");
+    for (int i = 0; sheet.size() < 2 * 1000 * 1000; ++i) {
+        if (i < 10000)
+            sheet += "  --brand-" + QByteArray::number(i) + ": #" +
+                     QByteArray::number(i * 2654435761u & 0xFFFFFF, 16).rightJustified(6, '0') + ";\n";
+        else
+            sheet += "  /* spacing and type of the components, no colour in them at all */ --gap-" +
+                     QByteArray::number(i) + ": 4px;\n";
+    }
+    sheet += "}\n";
+    qsizetype taken = 0;
+    for (auto _ : state) {
+        taken = ImportSwatches(sheet).set.swatches.size();
+        benchmark::DoNotOptimize(taken);
+    }
+    if (taken != 10000)
+        state.SkipWithError("each of the 10,000 properties holds a colour of its own");
+    state.SetBytesProcessed(state.iterations() * sheet.size());
+    state.counters["target"] = 100; // milliseconds
+}
+
 // Every built-in format of one colour, as the Copy As menu writes its items.
 void BM_FormatAllFormats(benchmark::State &state)
 {
@@ -662,6 +688,7 @@ void Register()
         ->Unit(kNanosecond);
     WithRange(benchmark::RegisterBenchmark("BM_FindLiteralsStylesheet", BM_FindLiteralsStylesheet))
         ->Unit(kMicrosecond);
+    WithRange(benchmark::RegisterBenchmark("BM_ImportSwatchesCss", BM_ImportSwatchesCss))->Unit(kMillisecond);
     WithRange(benchmark::RegisterBenchmark("BM_FormatAllFormats", BM_FormatAllFormats))->Unit(kMicrosecond);
     WithRange(benchmark::RegisterBenchmark("BM_Inspect", BM_Inspect))->Unit(kMicrosecond);
     WithRange(benchmark::RegisterBenchmark("BM_SummarizeContrast", BM_SummarizeContrast))->Unit(kMicrosecond);

@@ -20,8 +20,8 @@
 namespace tintora
 {
 
-SwatchesLink::SwatchesLink(frmMain &window, QMenu *edit, QAction *editBefore, QMenu *view, QAction *alwaysOnTop,
-                           const QList<QAction *> &notations)
+SwatchesLink::SwatchesLink(frmMain &window, QMenu *edit, QAction *editBefore, QMenu *view,
+                           QAction *alwaysOnTop, const QList<QAction *> &notations)
     : QObject(&window), window_(window), alwaysOnTop_(alwaysOnTop), notations_(notations)
 {
     mnuEditAddToSwatches = new QAction(QStringLiteral("Add to S&watches"), edit);

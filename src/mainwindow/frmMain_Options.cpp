@@ -1,6 +1,7 @@
 // Load, resize and unload: the options are applied when the window opens and
 // saved when it closes.
 #include "mainwindow/InspectorLink.h"
+#include "mainwindow/SwatchesLink.h"
 #include "mainwindow/WindowPosition.h"
 #include "mainwindow/frmMain.h"
 

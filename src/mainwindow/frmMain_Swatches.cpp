@@ -16,9 +16,9 @@ void frmMain::BuildSwatchesMenu()
     for (QAction *a : mnuEdit->actions())
         if (a->objectName() == QLatin1String("mnuEditSep2"))
             before = a;
-    swatches_ = new SwatchesLink(*this, mnuEdit, before, mnuView, mnuOptionsAlwaysOnTop,
-                                 {mnuOptionsHexNotationHTML, mnuOptionsHexNotationVisualBasic,
-                                  mnuOptionsHexNotationNone});
+    swatches_ = new SwatchesLink(
+        *this, mnuEdit, before, mnuView, mnuOptionsAlwaysOnTop,
+        {mnuOptionsHexNotationHTML, mnuOptionsHexNotationVisualBasic, mnuOptionsHexNotationNone});
     connect(swatches_, &SwatchesLink::colorChosen, this, [this](qint32 color) { EnterColor(color); });
 }
 

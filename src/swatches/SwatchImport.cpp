@@ -66,6 +66,29 @@ QString HolderName(const FoundLiteral &literal)
     return QString();
 }
 
+// Where the text's Tailwind v4 `@theme { ... }` blocks lie, [begin, end):
+// their --color-* properties name colours without the "color-".
+QList<std::pair<qsizetype, qsizetype>> ThemeBlocks(QStringView text)
+{
+    QList<std::pair<qsizetype, qsizetype>> blocks;
+    for (qsizetype at = text.indexOf(u"@theme"); at >= 0; at = text.indexOf(u"@theme", at + 1)) {
+        const qsizetype open = text.indexOf(u'{', at);
+        if (open < 0)
+            break;
+        int depth = 0;
+        qsizetype end = open;
+        for (; end < text.size(); ++end) {
+            if (text[end] == u'{')
+                ++depth;
+            else if (text[end] == u'}' && --depth == 0)
+                break;
+        }
+        blocks.append({open, end});
+        at = end;
+    }
+    return blocks;
+}
+
 bool LooksBinary(const QByteArray &bytes)
 {
     return QByteArrayView(bytes).first(qMin(bytes.size(), kBinaryProbeBytes)).contains('\0');
@@ -135,11 +158,19 @@ SwatchImport ImportSwatchesFromText(QStringView text)
     // plain uses.
     QSet<qint32> taken;
     QList<QString> held(search.literals.size());
+    const QList<std::pair<qsizetype, qsizetype>> themes = ThemeBlocks(text);
+    qsizetype theme = 0;
     for (qsizetype i = 0; i < search.literals.size(); ++i) {
         const FoundLiteral &literal = search.literals[i];
         if (literal.inComment)
             continue;
         held[i] = HolderName(literal);
+        while (theme < themes.size() && themes[theme].second < literal.begin)
+            ++theme;
+        if (literal.holder == LiteralHolder::CustomProperty && theme < themes.size() &&
+            themes[theme].first < literal.begin && held[i].startsWith(QLatin1String("color-")) &&
+            held[i].size() > 6)
+            held[i] = held[i].sliced(6);
         if (!held[i].isEmpty())
             taken.insert(literal.color.value);
     }

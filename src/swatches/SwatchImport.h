@@ -13,7 +13,8 @@
 // swatches.
 //
 // From text, a swatch is named after what holds its literal: a custom
-// property (--brand-500: ... gives brand-500), a Sass or Less variable
+// property (--brand-500: ... gives brand-500; in a Tailwind v4 @theme block
+// --color-brand-500 gives brand-500 too), a Sass or Less variable
 // ($accent, @accent), a key (primary: '#...'; nested keys joined by "-"
 // after a "colors" key, a design token's path without its "$value", so that
 // colors: { brand: { 500: ... } } gives brand-500), or an assignment

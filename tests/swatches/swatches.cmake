@@ -8,3 +8,7 @@ add_test(NAME swatchfile_fuzz_replay COMMAND bash ${CMAKE_SOURCE_DIR}/fuzz/repla
 set_tests_properties(swatchfile_fuzz_replay PROPERTIES
   LABELS fuzz TIMEOUT 900
   ENVIRONMENT "FUZZ_BUILD_DIR=${CMAKE_BINARY_DIR}/swatchfile-fuzz")
+
+tintora_add_test(NAME tst_swatchfixtures LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_swatchfixtures.cpp
+                 LIBS tintora_swatches)
+target_compile_definitions(tst_swatchfixtures PRIVATE FIXTURES_DIR="${CMAKE_CURRENT_LIST_DIR}/fixtures")

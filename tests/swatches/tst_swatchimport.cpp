@@ -40,6 +40,10 @@ class tst_SwatchImport : public QObject
         QTest::newRow("css custom properties")
             << ":root {\n  --brand-500: #3a7bd5;\n  --brand-50: rgb(240 245 255);\n}\n"
             << QStringList{"brand-500 #3a7bd5", "brand-50 #f0f5ff"};
+        QTest::newRow("tailwind v4 theme: the colour's name without color-")
+            << "--color-out: #000001;\n@theme {\n  --color-brand-500: #3a7bd5;\n  --spacing: 1px;\n}\n"
+               "--color-after: #000002;\n"
+            << QStringList{"color-out #000001", "brand-500 #3a7bd5", "color-after #000002"};
         QTest::newRow("scss and less variables") << "$accent: #ff8000;\n@muted: hsl(0 0% 50%);\n"
                                                  << QStringList{"accent #ff8000", "muted #808080"};
         QTest::newRow("tailwind config, nested keys after colors")
