@@ -186,8 +186,8 @@ int main(int argc, char **argv)
         const bool swatches =
             line.mode == Mode::Swatches || line.mode == Mode::Export || line.mode == Mode::Import;
         const tintora::CommandOutput output =
-            tintora::RunWindowless(line, program, settings ? tintora::ProgramSettingsFile() : QString(), style,
-                                   swatches ? tintora::SwatchStore::DefaultFolder() : QString());
+            tintora::RunWindowless(line, program, settings ? tintora::ProgramSettingsFile() : QString(),
+                                   style, swatches ? tintora::SwatchStore::DefaultFolder() : QString());
         if (!write(output.out) || !tintora::WriteStandardOutput(output.bytes, writeError))
             return writeFailed();
         Print(stderr, output.err);

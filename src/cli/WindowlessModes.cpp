@@ -19,8 +19,8 @@
 #include "swatches/SwatchStore.h"
 #include "version/VersionInfo.h"
 
-#include <QJsonArray>
 #include <QFileInfo>
+#include <QJsonArray>
 
 #include <algorithm>
 #include <optional>

@@ -223,7 +223,8 @@ void tst_CommandLine::refuses_data()
                                      << "--contrast needs two colors, the text's and the background's, not 3";
     QTest::newRow("contrast, a color refused") << Args("--contrast|red|whit") << Refusal("whit");
     QTest::newRow("format alone")
-        << Args("--format|html") << "--format goes with --pick, --recent or --shades (--print takes its format itself)";
+        << Args("--format|html")
+        << "--format goes with --pick, --recent or --shades (--print takes its format itself)";
     QTest::newRow("format with print")
         << Args("--print|html|--format|vb|red")
         << "--format goes with --pick, --recent or --shades (--print takes its format itself)";

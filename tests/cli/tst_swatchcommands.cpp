@@ -104,10 +104,10 @@ class tst_SwatchCommands : public QObject
             << Args("--import|a|b") << "--import takes one file ('b' is one more)";
         QTest::newRow("into alone") << Args("--into|Brand") << "--into goes with --import";
         QTest::newRow("into, no set") << Args("--import|a|--into") << "--into needs the name of a set";
-        QTest::newRow("shades, no colour") << Args("--shades") << "--shades needs one colour, not 0";
+        QTest::newRow("shades, no colour") << Args("--shades") << "--shades needs one color, not 0";
         QTest::newRow("shades, a colour refused")
             << Args("--shades|whit") << ParseErrorMessage(QStringLiteral("whit"), ParseColorLiteral(u"whit"));
-        QTest::newRow("swatches with a word") << Args("--swatches|x") << "--swatches takes no colour ('x')";
+        QTest::newRow("swatches with a word") << Args("--swatches|x") << "--swatches takes no color ('x')";
         QTest::newRow("two swatch modes")
             << Args("--swatches|--shades|red") << "--swatches and --shades cannot be combined";
     }
@@ -123,7 +123,7 @@ class tst_SwatchCommands : public QObject
     void listsTheSets()
     {
         const CommandOutput output = RunWindowless(ParseCommandLine(Args("--swatches")),
-                                                   QStringLiteral("tintora"), settings_, folder_);
+                                                   QStringLiteral("tintora"), settings_, {}, folder_);
         QCOMPARE(output.status, 0);
         QCOMPARE(output.out, QStringLiteral("accents\nBrand\n"));
     }
@@ -148,7 +148,7 @@ class tst_SwatchCommands : public QObject
         ini.write("[UserFormats]\r\nName1=WinForms\r\nTemplate1=\"Color.FromArgb({r}, {g}, {b})\"\r\n");
         ini.close();
         const CommandOutput output =
-            RunWindowless(ParseCommandLine(arguments), QStringLiteral("tintora"), settings_, folder_);
+            RunWindowless(ParseCommandLine(arguments), QStringLiteral("tintora"), settings_, {}, folder_);
         QCOMPARE(output.err, QString());
         QCOMPARE(output.status, 0);
         QCOMPARE(output.out, out);
@@ -157,7 +157,7 @@ class tst_SwatchCommands : public QObject
     void binaryExportIsBytes()
     {
         const CommandOutput output = RunWindowless(ParseCommandLine(Args("--export|ase|Brand")),
-                                                   QStringLiteral("tintora"), settings_, folder_);
+                                                   QStringLiteral("tintora"), settings_, {}, folder_);
         QCOMPARE(output.status, 0);
         QVERIFY(output.out.isEmpty());
         QVERIFY(output.bytes.startsWith("ASEF"));
@@ -179,7 +179,7 @@ class tst_SwatchCommands : public QObject
         QFETCH(QStringList, arguments);
         QFETCH(QString, err);
         const CommandOutput output =
-            RunWindowless(ParseCommandLine(arguments), QStringLiteral("t"), settings_, folder_);
+            RunWindowless(ParseCommandLine(arguments), QStringLiteral("t"), settings_, {}, folder_);
         QCOMPARE(output.status, kUsageErrorStatus);
         QCOMPARE(output.err, err);
         QVERIFY(output.out.isEmpty());
@@ -193,7 +193,7 @@ class tst_SwatchCommands : public QObject
         file.write(":root {\n  --ink: #102030;\n  --brand-500: #3a7bd5;\n}\n");
         file.close();
         const CommandOutput made = RunWindowless(ParseCommandLine(QStringList{"--import", css}),
-                                                 QStringLiteral("tintora"), settings_, folder_);
+                                                 QStringLiteral("tintora"), settings_, {}, folder_);
         QCOMPARE(made.status, 0);
         QCOMPARE(made.out, css + QStringLiteral(
                                      " (text): 2 color(s) into \"theme\"\n#102030 ink\n#3A7BD5 brand-500\n"));
@@ -202,7 +202,7 @@ class tst_SwatchCommands : public QObject
         // Into Brand: brand-500 is there already, ink is new.
         const CommandOutput into =
             RunWindowless(ParseCommandLine(QStringList{"--import", css, "--into", "Brand"}),
-                          QStringLiteral("tintora"), settings_, folder_);
+                          QStringLiteral("tintora"), settings_, {}, folder_);
         QCOMPARE(into.status, 0);
         QCOMPARE(into.out, css + QStringLiteral(" (text): 1 color(s) into \"Brand\"\n#102030 ink\n"));
         QCOMPARE(SwatchStore(folder_).Find(QStringLiteral("Brand")).set.swatches.size(), 3);
@@ -211,7 +211,7 @@ class tst_SwatchCommands : public QObject
     void importOfWhatIsNoFileSaysSo()
     {
         const CommandOutput output = RunWindowless(ParseCommandLine(QStringList{"--import", dir_->path()}),
-                                                   QStringLiteral("t"), settings_, folder_);
+                                                   QStringLiteral("t"), settings_, {}, folder_);
         QCOMPARE(output.status, 1);
         QCOMPARE(output.err, QStringLiteral("t: %1 cannot be read\n").arg(dir_->path()));
     }
