@@ -84,6 +84,12 @@ void SwatchesLink::mnuEditAddToSwatches_Click()
     shown->addColor(window_.SelectedColor());
 }
 
+void SwatchesLink::shiftPickTaken(qint32 color)
+{
+    if (swatches_ && swatches_->isVisible())
+        swatches_->addColor(color);
+}
+
 void SwatchesLink::restore()
 {
     if (OptSwatchesOpenGet() == 0 || (swatches_ && swatches_->isVisible()))

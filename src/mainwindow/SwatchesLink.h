@@ -35,6 +35,9 @@ class SwatchesLink : public QObject
     // Part of the main window's save: written only when saving is on. A
     // window never opened in this run leaves what is stored.
     void saveState();
+    // A colour taken with Shift in a pick that goes on: into the shown set,
+    // while the window is open.
+    void shiftPickTaken(qint32 color);
 
   signals:
     // A swatch chosen in the window: the main window takes the colour.

@@ -1,6 +1,7 @@
 // Picking a colour from the screen: Edit > Pick from Screen and Options >
 // Copy on Pick, items of their own after the original menus' items.
 #include "mainwindow/ScreenPick.h"
+#include "mainwindow/SwatchesLink.h"
 #include "mainwindow/frmMain.h"
 
 #include "settings/PickOptions.h"
@@ -36,6 +37,8 @@ void frmMain::mnuEditPickFromScreen_Click()
     PickOptions options;
     options.copy = mnuOptionsCopyOnPick->isChecked();
     options.afterMenu = MenuJustClosed(mnuEdit);
+    // Shift-picks in a row collect a set while the Swatches window is open.
+    options.taken = [this](qint32 color) { swatches_->shiftPickTaken(color); };
     StartScreenPick(*this, options);
 }
 

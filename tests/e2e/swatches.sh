@@ -61,6 +61,26 @@ win_keys Home F2 ctrl+a
 win_type brand
 win_keys Return
 wait_file_line "$folder/Swatches.gpl" $'^ 58 123 213\tbrand$'
+# Shift-picks in a row go to the shown set while the window is open: the
+# chip of tomato-2 (#FF6348), taken with Shift, then the pick ended with Escape.
+read -r sx sy sw_w sw_h <<<"$(win_client "$sw")"
+shot=$(e2e_screenshot before-pick.png)
+# A pixel of that chip: the last one of its colour in the window (the main
+# window shows the same colour, but not in this one).
+at=$(convert "$shot" -crop "${sw_w}x$sw_h+$sx+$sy" +repage -depth 8 txt:- |
+    awk -F'[,: ]+' '/#FF6348/ { x = $1; y = $2 } END { if (x != "") print x, y }')
+[[ -n $at ]] || e2e_fail "no pixel of #FF6348 in the Swatches window"
+read -r cx cy <<<"$at"
+win_focus "$win"
+win_keys ctrl+shift+p
+sleep 1.5
+timeout 10 xdotool mousemove "$((sx + cx))" "$((sy + cy))" sleep 0.5 keydown shift click 1 keyup shift \
+    >>"$E2E_OUT_DIR/tools.log" 2>&1 || e2e_fail "cannot shift-click the chip"
+sleep 0.7
+timeout 10 xdotool key Escape >>"$E2E_OUT_DIR/tools.log" 2>&1 || e2e_fail "cannot end the pick"
+wait_file_line "$folder/Swatches.gpl" $'^255  99  72\ttomato-3$'
+e2e_assert_eq 4 "$(grep -c $'\t' "$folder/Swatches.gpl")" "swatches after one Shift-pick"
+win_focus "$sw"
 win_keys Home alt+m
 dlg=$(e2e_wait_window 'Make Shades' 10)
 win_focus "$dlg"
