@@ -3,6 +3,7 @@
 #include "errors/Failure.h"
 #include "errors/Guard.h"
 #include "settings/PrivateProfile.h"
+#include "settings/SectionEncoding.h"
 
 #include <cfloat>
 #include <cmath>
@@ -13,7 +14,10 @@ namespace tintora
 namespace
 {
 
-constexpr qint32 kReadBufferSize = 192;
+// Values are cut to 191 characters; in UTF-8 these take up to four bytes each.
+constexpr qint32 kMaxValueLength = 191;
+constexpr qint32 kReadBufferSize = kMaxValueLength + 1;
+constexpr qint32 kUtf8ReadBufferSize = 4 * kMaxValueLength + 1;
 const QString kRecordSeparator = QStringLiteral(", ");
 
 QString &SystemDirectory()
@@ -32,6 +36,24 @@ bool ToLatin1(const QString &text, QByteArray &bytes)
     }
     bytes = text.toLatin1();
     return true;
+}
+
+// A text with a lone surrogate has no UTF-8 form.
+bool ToUtf8(const QString &text, QByteArray &bytes)
+{
+    if (!QStringView(text).isValidUtf16())
+        return false;
+    bytes = text.toUtf8();
+    return true;
+}
+
+// The first count characters, a character beyond the BMP counted as one.
+QString LeftCharacters(const QString &text, qsizetype count)
+{
+    qsizetype end = 0;
+    for (; end < text.size() && count > 0; --count)
+        end += text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+    return text.left(end);
 }
 
 bool IsBlank(QChar c)
@@ -159,10 +181,20 @@ QString IniPrivateReadStr(const QString &fileName, const QString &section, const
 {
     QString result;
     Guard("INI", "IniPrivateReadStr", [&] {
-        char buffer[kReadBufferSize] = {};
+        if (SectionValueEncoding(section) == ValueEncoding::Latin1) {
+            char buffer[kReadBufferSize] = {};
+            const qint32 count =
+                GetPrivateProfileStringA(section.toLatin1(), key.toLatin1(), defaultValue.toLatin1(), buffer,
+                                         kReadBufferSize, fileName);
+            result = count != 0 ? QString::fromLatin1(buffer, count) : defaultValue;
+            return;
+        }
+        char buffer[kUtf8ReadBufferSize] = {};
         const qint32 count = GetPrivateProfileStringA(
-            section.toLatin1(), key.toLatin1(), defaultValue.toLatin1(), buffer, kReadBufferSize, fileName);
-        result = count != 0 ? QString::fromLatin1(buffer, count) : defaultValue;
+            section.toLatin1(), key.toLatin1(), defaultValue.toUtf8(), buffer, kUtf8ReadBufferSize, fileName);
+        result = count != 0
+                     ? LeftCharacters(Utf8OrLatin1ToString(QByteArrayView(buffer, count)), kMaxValueLength)
+                     : defaultValue;
     });
     return result;
 }
@@ -186,7 +218,9 @@ bool IniPrivateWrite(const QString &fileName, const QString &section, const QStr
         QByteArray sectionBytes;
         QByteArray keyBytes;
         QByteArray valueBytes;
-        if (!ToLatin1(section, sectionBytes) || !ToLatin1(key, keyBytes) || !ToLatin1(value, valueBytes))
+        const bool utf8 = SectionValueEncoding(section) == ValueEncoding::Utf8;
+        if (!ToLatin1(section, sectionBytes) || !ToLatin1(key, keyBytes) ||
+            !(utf8 ? ToUtf8(value, valueBytes) : ToLatin1(value, valueBytes)))
             return;
         result = WritePrivateProfileStringA(sectionBytes, keyBytes, valueBytes, fileName) == 1;
     });

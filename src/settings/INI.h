@@ -26,14 +26,17 @@ class PositionedWindow
 };
 
 // The stored value, or the default when the file, section or key is missing or
-// the value is empty. Values longer than 191 characters are cut.
+// the value is empty. Values longer than 191 characters are cut. Values are
+// read and written as SectionValueEncoding() says (SectionEncoding.h); section
+// and key names are Latin-1.
 QString IniPrivateReadStr(const QString &fileName, const QString &section, const QString &key,
                           QString defaultValue);
 // The stored value as a 16-bit integer (IniTextToInt), or the default when
 // absent or empty; 0 after a reported failure.
 qint16 IniPrivateReadInt(const QString &fileName, const QString &section, const QString &key,
                          qint16 defaultValue);
-// True when the value was stored. A refused write is no reported failure.
+// True when the value was stored. A refused write is no reported failure;
+// a text that the section's encoding cannot hold is refused.
 bool IniPrivateWrite(const QString &fileName, const QString &section, const QString &key,
                      const QString &value);
 // Applies the stored "Left, Top, Width, Height" record (size only for a

@@ -159,6 +159,62 @@ void tst_IniRead::readStr_data()
     QTest::newRow("long default cut to 191")
         << QByteArray("[Options]\n") << opt << key << QString::fromLatin1(long200)
         << QString::fromLatin1(long200.left(191));
+
+    // Sections of Tintora's own hold UTF-8; a byte that is no part of a
+    // well-formed sequence reads as Latin-1 on its own.
+    const QString formats = QStringLiteral("UserFormats");
+    const QString name = QStringLiteral("Name12");
+    QTest::newRow("ours: UTF-8") << QByteArray("[UserFormats]\nName12=Unicode \xe2\x9c\x93\n") << formats
+                                 << name << dflt << QStringLiteral("Unicode \u2713");
+    QTest::newRow("ours: beyond the BMP") << QByteArray("[Inspector]\nKey=\xf0\x9f\x8e\xa8 art\n")
+                                          << "Inspector" << key << dflt << QStringLiteral("\U0001F3A8 art");
+    QTest::newRow("ours: a Latin-1 file") << QByteArray("[UserFormats]\nName12=Caf\xe9 \xa9\n") << formats
+                                          << name << dflt << QString::fromLatin1("Caf\xe9 \xa9");
+    QTest::newRow("ours: UTF-8 and Latin-1 bytes mixed")
+        << QByteArray("[Pick]\nKey=\xc3\xa9\xe9\xc3\xa9\n") << "Pick" << key << dflt
+        << QStringLiteral("\u00e9\u00e9\u00e9");
+    QTest::newRow("ours: a sequence cut short") << QByteArray("[Recent]\nKey=\xe2\x9c!\n") << "Recent" << key
+                                                << dflt << QString::fromLatin1("\xe2\x9c!");
+    QTest::newRow("ours: a sequence cut by the line end")
+        << QByteArray("[Recent]\nKey=a\xe2\x9c\n") << "Recent" << key << dflt
+        << QString::fromLatin1("a\xe2\x9c");
+    QTest::newRow("ours: a lone continuation byte") << QByteArray("[Recent]\nKey=\x9c\xa9\n") << "Recent"
+                                                    << key << dflt << QString::fromLatin1("\x9c\xa9");
+    QTest::newRow("ours: an overlong form") << QByteArray("[Recent]\nKey=\xc0\xaf\n") << "Recent" << key
+                                            << dflt << QString::fromLatin1("\xc0\xaf");
+    QTest::newRow("ours: an encoded surrogate") << QByteArray("[Recent]\nKey=\xed\xa0\x80\n") << "Recent"
+                                                << key << dflt << QString::fromLatin1("\xed\xa0\x80");
+    QTest::newRow("ours: past U+10FFFF") << QByteArray("[Recent]\nKey=\xf4\x90\x80\x80\n") << "Recent" << key
+                                         << dflt << QString::fromLatin1("\xf4\x90\x80\x80");
+    QTest::newRow("ours: a five-byte lead") << QByteArray("[Recent]\nKey=\xf8\x88\x80\x80\x80\n") << "Recent"
+                                            << key << dflt << QString::fromLatin1("\xf8\x88\x80\x80\x80");
+    QTest::newRow("ours: any section not inherited")
+        << QByteArray("[Other]\nKey=\xe2\x9c\x93\n") << "Other" << key << dflt << QStringLiteral("\u2713");
+    QTest::newRow("ours: 200 characters of three bytes cut to 191")
+        << ("[UserFormats]\nName12=" + QByteArray("\xe2\x9c\x93").repeated(200) + "\n") << formats << name
+        << dflt << QStringLiteral("\u2713").repeated(191);
+    QTest::newRow("ours: 200 characters beyond the BMP cut to 191")
+        << ("[UserFormats]\nName12=" + QByteArray("\xf0\x9f\x8e\xa8").repeated(200) + "\n") << formats << name
+        << dflt << QStringLiteral("\U0001F3A8").repeated(191);
+    QTest::newRow("ours: 200 Latin-1 bytes cut to 191")
+        << ("[UserFormats]\nName12=" + QByteArray("\xe9").repeated(200) + "\n") << formats << name << dflt
+        << QString::fromLatin1(QByteArray("\xe9").repeated(191));
+    QTest::newRow("ours: the default's trailing blanks dropped")
+        << QByteArray("[UserFormats]\n") << formats << name << QStringLiteral("\u2713  ")
+        << QStringLiteral("\u2713");
+    // The sections the file has always had keep their bytes as Latin-1.
+    QTest::newRow("inherited: Options keeps its bytes") << QByteArray("[Options]\nKey=\xe2\x9c\x93\n") << opt
+                                                        << key << dflt << QString::fromLatin1("\xe2\x9c\x93");
+    QTest::newRow("inherited: Settings keeps its bytes")
+        << QByteArray("[Settings]\nWinMain=\xc3\xa9\n") << "Settings"
+        << "WinMain" << dflt << QString::fromLatin1("\xc3\xa9");
+    QTest::newRow("inherited: names in any case") << QByteArray("[sETTINGS]\nKey=\xc3\xa9\n") << " settings "
+                                                  << key << dflt << QString::fromLatin1("\xc3\xa9");
+    QTest::newRow("inherited: boot.description keeps its bytes")
+        << QByteArray("[boot.description]\nKey=\xc3\xa9\n") << "boot.description" << key << dflt
+        << QString::fromLatin1("\xc3\xa9");
+    QTest::newRow("inherited: boot keeps its bytes")
+        << QByteArray("[boot]\nKey=\xc3\xa9\n") << "boot" << key << dflt << QString::fromLatin1("\xc3\xa9");
 }
 
 void tst_IniRead::readStr()

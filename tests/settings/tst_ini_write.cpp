@@ -212,8 +212,24 @@ void tst_IniWrite::write_data()
     QTest::newRow("other bytes kept") << true << Raw("\xEF\xBB\xBF[A]\n\xe9\xff\0junk\nx=1\n\0\n") << "A"
                                       << "x"
                                       << "2" << Raw("\xEF\xBB\xBF[A]\n\xe9\xff\0junk\nx=2\n\0\n");
-    QTest::newRow("Latin-1 value") << true << QByteArray("[A]\n") << "A"
-                                   << "k" << QString::fromLatin1("caf\xe9") << QByteArray("[A]\nk=caf\xe9\n");
+    QTest::newRow("Latin-1 value") << true << QByteArray("[Options]\n") << "Options"
+                                   << "k" << QString::fromLatin1("caf\xe9")
+                                   << QByteArray("[Options]\nk=caf\xe9\n");
+    QTest::newRow("Latin-1 value in Settings")
+        << true << QByteArray() << "Settings"
+        << "k" << QString::fromLatin1("\xa9") << QByteArray("[Settings]\nk=\xa9\n");
+    QTest::newRow("ours: UTF-8") << true << QByteArray("[UserFormats]\nName1=x\n") << "UserFormats"
+                                 << "Name12" << QStringLiteral("Unicode \u2713")
+                                 << QByteArray("[UserFormats]\nName1=x\nName12=Unicode \xe2\x9c\x93\n");
+    QTest::newRow("ours: Latin-1 letters as UTF-8")
+        << true << QByteArray("[A]\n") << "A"
+        << "k" << QString::fromLatin1("caf\xe9") << QByteArray("[A]\nk=caf\xc3\xa9\n");
+    QTest::newRow("ours: beyond the BMP") << false << QByteArray() << "Inspector"
+                                          << "Background" << QStringLiteral("\U0001F3A8")
+                                          << QByteArray("[Inspector]\nBackground=\xf0\x9f\x8e\xa8\n");
+    QTest::newRow("ours beside Latin-1 bytes of Options")
+        << true << QByteArray("[Options]\nC=caf\xe9\n") << "Pick"
+        << "k" << QStringLiteral("\u2713") << QByteArray("[Options]\nC=caf\xe9\n[Pick]\nk=\xe2\x9c\x93\n");
 }
 
 void tst_IniWrite::write()
@@ -307,6 +323,12 @@ void tst_IniWrite::refusedTexts_data()
                                              << "1";
     QTest::newRow("value beyond Latin-1") << "Options"
                                           << "Key" << QString::fromUtf8("\u20ac");
+    QTest::newRow("value beyond Latin-1 in Settings") << "Settings"
+                                                      << "WinMain" << QString::fromUtf8("\u2713");
+    QTest::newRow("lone surrogate in our section") << "UserFormats"
+                                                   << "Name1" << QString(QChar(0xD83C));
+    QTest::newRow("section name beyond Latin-1") << QString::fromUtf8("\u2713") << "Key"
+                                                 << "1";
 }
 
 void tst_IniWrite::refusedTexts()

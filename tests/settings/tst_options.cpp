@@ -1,6 +1,7 @@
 #include "settings/INI.h"
 #include "settings/InspectorOptions.h"
 #include "settings/Options.h"
+#include "settings/UserFormatOptions.h"
 #include "support/ReportRecorder.h"
 
 #include <QFile>
@@ -49,6 +50,8 @@ class tst_Options : public QObject
     void inspectorSeverity_data();
     void inspectorSeverity();
     void inspectorSeverityWritten();
+    void userFormatNames_data();
+    void userFormatNames();
 
   private:
     void writeSettings(const QByteArray &bytes);
@@ -255,6 +258,32 @@ void tst_Options::inspectorSeverityWritten()
     QVERIFY(OptInspectorSeveritySet(10));
     QVERIFY(settings().contains("Severity=1.0"));
     QCOMPARE(OptInspectorSeverityGet(), 10);
+}
+
+void tst_Options::userFormatNames_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("UTF-8") << QByteArray("[UserFormats]\r\nName1=Unicode \xe2\x9c\x93\r\nTemplate1={r}\r\n")
+                           << QStringList{QStringLiteral("Unicode \u2713")};
+    QTest::newRow("UTF-8, quoted")
+        << QByteArray("[UserFormats]\r\nName1=\" \xc3\xa9t\xc3\xa9\"\r\nTemplate1={r}\r\n")
+        << QStringList{QStringLiteral(" \u00e9t\u00e9")};
+    QTest::newRow("saved by an 8-bit editor")
+        << QByteArray("[UserFormats]\r\nName1=Caf\xe9\r\nTemplate1={r}\r\nName2=\xa9 2\r\nTemplate2={g}\r\n")
+        << QStringList{QString::fromLatin1("Caf\xe9"), QString::fromLatin1("\xa9 2")};
+}
+
+void tst_Options::userFormatNames()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QStringList, names);
+    writeSettings(ini);
+    QStringList read;
+    for (const UserColorFormat &format : OptUserFormatsGet())
+        read.append(format.name);
+    QCOMPARE(read, names);
+    QVERIFY(reports_.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_Options)
