@@ -80,8 +80,13 @@ QPalette SteadyStyle::Steady(const QPalette &palette)
     // something changes colours all the time, and then starting over keeps
     // it bounded.
     static QHash<QByteArray, QPalette> steady;
-    if (const auto it = steady.constFind(*key); it != steady.constEnd())
-        return *it;
+    if (const auto it = steady.constFind(*key); it != steady.constEnd()) {
+        // The group drawn with is the caller's, not the first caller's: a
+        // disabled menu item has the same colours as an enabled one.
+        QPalette same = *it;
+        same.setCurrentColorGroup(palette.currentColorGroup());
+        return same;
+    }
     if (steady.size() >= 256)
         steady.clear();
     steady.insert(*key, palette);

@@ -7,8 +7,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
+#include <memory>
 
 using namespace tintora;
 
@@ -51,6 +53,7 @@ class tst_SteadyStyle : public QObject
     void otherColoursOtherKey();
     void gradientsStayAsTheyAre();
     void drawingPassesSteadyPalettes();
+    void disabledItemsStayDisabled();
 };
 
 void tst_SteadyStyle::sameColoursSameKey()
@@ -115,6 +118,37 @@ void tst_SteadyStyle::drawingPassesSteadyPalettes()
     const qsizetype round = keys.size() / 3;
     for (qsizetype i = round; i < keys.size(); ++i)
         QCOMPARE(keys[i], keys[i % round]);
+}
+
+// A disabled menu item after an enabled one with the same colours, as
+// Clear Recent Colors under its list: drawn as the base style draws it, in
+// the disabled text colour, not in the enabled one kept from before.
+void tst_SteadyStyle::disabledItemsStayDisabled()
+{
+    QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    QVERIFY(fusion);
+    const std::unique_ptr<QStyle> base(fusion);
+    SteadyStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    const auto draw = [](const QStyle &with, bool enabled) {
+        QImage image(120, 24, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionMenuItem item;
+        item.rect = image.rect();
+        item.text = QStringLiteral("Clear Recent Colors");
+        item.menuItemType = QStyleOptionMenuItem::Normal;
+        item.palette = QApplication::palette();
+        item.state = enabled ? QStyle::State_Enabled : QStyle::State_None;
+        if (!enabled)
+            item.palette.setCurrentColorGroup(QPalette::Disabled);
+        with.drawControl(QStyle::CE_MenuItem, &item, &painter);
+        return image;
+    };
+    QCOMPARE(draw(style, true), draw(*base, true));
+    const QImage disabled = draw(style, false);
+    QCOMPARE(disabled, draw(*base, false));
+    QVERIFY(disabled != draw(*base, true));
+    QCOMPARE(SteadyStyle::Steady(QApplication::palette()).currentColorGroup(), QPalette::Active);
 }
 
 QTEST_MAIN(tst_SteadyStyle)
