@@ -9,6 +9,7 @@
 #include "widgets/FocusScrollBar.h"
 #include "widgets/Fonts.h"
 #include "widgets/GrowToText.h"
+#include "widgets/NoteLine.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Twips.h"
 #include "windowing/WindowManager.h"
@@ -139,6 +140,10 @@ void frmMain::BuildControls()
     hexColors.setColor(QPalette::Base, Qt::white);
     txtHex->setPalette(hexColors);
     txtHex->installEventFilter(this);
+
+    // The free band between the hex box's line and the swatches' captions.
+    lblNote = AddControl<NoteLine>(s, QStringLiteral("lblNote"), 240, 1725, 4215, 195);
+    lblNote->setFont(ClassicFont(7.5, false));
 
     lblSelectedColor =
         MakeLabel(s, "lblSelectedColor", QStringLiteral("Selected Color:"), 240, 1920, 1095, 255);

@@ -32,6 +32,7 @@ struct ColorFormat;
 struct PastedColor;
 class PictureBox;
 class MainSurface;
+class NoteLine;
 class PaletteDialog;
 
 // The main window: the whole working surface of the program. The three
@@ -83,6 +84,11 @@ class frmMain : public QMainWindow
 
     // The colour the swatch shows, 0x00BBGGRR.
     qint32 SelectedColor() const;
+
+    // The note under the hex box's line about the last colour taken from a
+    // literal (an alpha dropped, ...); empty when none is shown. It stays
+    // until the colour next changes.
+    QString NoteText() const;
 
     // Whether the first paint has run the first refresh.
     bool FirstPaintDone() const { return firstPaintDone_; }
@@ -176,6 +182,7 @@ class frmMain : public QMainWindow
     // The colour of a literal, set as every colour is (EnterColor) and then
     // taken; a note says what of the literal was lost.
     void TakeLiteralColor(const PastedColor &pasted, ColorSource source);
+    void ClearNoteUnlessAbout(qint32 color);
     // The one way a colour (0x00BBGGRR) is set: written into the number
     // boxes, red first, each running its change handling, as a palette hands
     // one over. A colour the window already has refreshes it all the same,
@@ -213,6 +220,7 @@ class frmMain : public QMainWindow
     ClickLabel *lblSelectedColorRGB = nullptr;
     ClickLabel *lblNearestSolidColorHex = nullptr;
     ClickLabel *lblNearestSolidColorRGB = nullptr;
+    NoteLine *lblNote = nullptr;
 
     QMenu *mnuFile = nullptr;
     QAction *mnuFileExit = nullptr;
@@ -256,6 +264,8 @@ class frmMain : public QMainWindow
     std::array<QScrollBar *, 3> hsbRGB_{};
     std::array<NumberBox *, 3> txtRGB_{};
     bool firstPaintDone_ = false;
+    // The colour lblNote speaks of; -1 while it says nothing.
+    qint32 noteColor_ = -1;
     CopyTexts copyTexts_;
     RecentColorsMenu *recent_ = nullptr;
     // The ramp position DoColorHex runs its last refresh for; -1 otherwise.

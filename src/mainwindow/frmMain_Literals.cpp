@@ -7,7 +7,7 @@
 #include "color/ColorValue.h"
 #include "formats/ParsedColorNote.h"
 #include "formats/PastedColor.h"
-#include "widgets/NoteTip.h"
+#include "widgets/NoteLine.h"
 #include "widgets/PackedColor.h"
 #include "widgets/PictureBox.h"
 
@@ -36,9 +36,22 @@ void frmMain::TakeLiteralColor(const PastedColor &pasted, ColorSource source)
     const ParsedColor &color = pasted.color;
     EnterColor(color.value);
     const QString note = PastedColorNote(pasted);
-    if (!note.isEmpty())
-        ShowNote(txtHex, note);
+    lblNote->setNote(note);
+    noteColor_ = note.isEmpty() ? -1 : color.value;
     ColorTaken(color.value, source);
+}
+
+QString frmMain::NoteText() const
+{
+    return lblNote->note();
+}
+
+void frmMain::ClearNoteUnlessAbout(qint32 color)
+{
+    if (noteColor_ == color)
+        return;
+    noteColor_ = -1;
+    lblNote->clearNote();
 }
 
 void frmMain::EnterColor(qint32 color)

@@ -48,6 +48,7 @@ void frmMain::DoColorRGB()
         txtRGB(3)->setBackColor(ToQColor(ComposeColor(0, 0, b())));
         picSelectedColor->setBackColor(ToQColor(ComposeColor(r(), g(), b())));
         const qint32 selected = FromQColor(picSelectedColor->backColor());
+        ClearNoteUnlessAbout(selected);
         picNearestSolidColor->setBackColor(ToQColor(GetNearestColor(this, selected)));
 
         SetBoxText(txtHex, HexEntryText(selected, CurrentNotation()));

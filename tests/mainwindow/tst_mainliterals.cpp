@@ -82,6 +82,7 @@ class tst_MainLiterals : public MainWindowTest
     void pasteColor_data();
     void pasteColor();
     void pasteColorShortcutFromABox();
+    void noteStaysInTheWindowUntilTheColorChanges();
     void copyAsPlaceAndCaptions();
     void copyAsFitsItsLongestItem();
     void copyHexShortcut_data();
@@ -192,9 +193,9 @@ void tst_MainLiterals::hexEnterTakesLiterals()
         QCOMPARE(takes[0][1].value<frmMain::ColorSource>(), frmMain::ColorSource::HexBox);
     }
     if (note.isEmpty())
-        QVERIFY2(ShownNoteText().isEmpty(), qPrintable(ShownNoteText()));
+        QVERIFY2(w->NoteText().isEmpty(), qPrintable(w->NoteText()));
     else
-        QVERIFY2(ShownNoteText().contains(note), qPrintable(ShownNoteText()));
+        QVERIFY2(w->NoteText().contains(note), qPrintable(w->NoteText()));
     QVERIFY(warnings.isEmpty());
 }
 
@@ -270,7 +271,53 @@ void tst_MainLiterals::pasteColor()
             QVERIFY2(warnings[1].startsWith(detail), qPrintable(warnings[1]));
         QCOMPARE(takes.size(), 0);
     }
-    QCOMPARE(ShownNoteText(), note);
+    QCOMPARE(w->NoteText(), note);
+}
+
+void tst_MainLiterals::noteStaysInTheWindowUntilTheColorChanges()
+{
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    ChooseNotation(w, QStringLiteral("HTML"));
+    SetColor(w, 1, 2, 3);
+    QGuiApplication::clipboard()->setText(QStringLiteral("color: rgb(51 230 140 / 50%) !important;"));
+    Item(w, "mnuEditPasteColor")->trigger();
+    const QString note = QStringLiteral("The alpha (50%) was dropped: Tintora's colors are opaque.");
+    QCOMPARE(w->NoteText(), note);
+    // A line of the window, not a window of its own over others.
+    QVERIFY2(ShownNoteText().isEmpty(), qPrintable(ShownNoteText()));
+    auto *line = Find<QLabel>(w, "lblNote");
+    QVERIFY(line->isVisible());
+    QVERIFY(!line->isWindow());
+    // As much of it as the line holds (fonts differ between desktops).
+    QVERIFY2(note.startsWith(QString(line->text()).remove(QChar(0x2026))), qPrintable(line->text()));
+    QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width());
+    QCOMPARE(line->toolTip(), note);
+    const QRect area = line->geometry();
+    QVERIFY(line->parentWidget()->rect().contains(area));
+    for (QWidget *other : line->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (other != line && other->isVisible())
+            QVERIFY2(!other->geometry().intersects(area), qPrintable(other->objectName()));
+    }
+    // The same colour shown anew keeps it; another colour ends it.
+    ChooseNotation(w, QStringLiteral("VB"));
+    QCOMPARE(w->NoteText(), note);
+    QVERIFY(line->isVisible());
+    w->hsbRGB(1)->setValue(52);
+    QVERIFY2(w->NoteText().isEmpty(), qPrintable(w->NoteText()));
+    QVERIFY(!line->isVisible());
+
+    // Too long for the line: cut there, whole in the tool tip.
+    QGuiApplication::clipboard()->setText(QStringLiteral("#ff000080 or #00ff00"));
+    Item(w, "mnuEditPasteColor")->trigger();
+    QVERIFY(w->NoteText().contains(u'\n'));
+    QCOMPARE(line->toolTip(), w->NoteText());
+    QVERIFY2(line->text().endsWith(QChar(0x2026)), qPrintable(line->text()));
+    QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width());
+    // A paste that has nothing to say clears it, even of the same colour.
+    QGuiApplication::clipboard()->setText(QStringLiteral("#ff0000"));
+    Item(w, "mnuEditPasteColor")->trigger();
+    QVERIFY2(w->NoteText().isEmpty(), qPrintable(w->NoteText()));
+    QVERIFY(!line->isVisible());
 }
 
 void tst_MainLiterals::pasteColorShortcutFromABox()
