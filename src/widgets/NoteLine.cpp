@@ -37,7 +37,8 @@ void NoteLine::showNote()
     const QString line = QString(note_).replace(u'\n', u' ');
     setText(fontMetrics().elidedText(line, Qt::ElideRight, contentsRect().width()));
     setToolTip(note_);
-    SetAccessibleName(this, note_);
+    // Hidden, it still has a name in the accessibility tree.
+    SetAccessibleName(this, note_.isEmpty() ? QStringLiteral("Note") : note_);
     setVisible(!note_.isEmpty());
 }
 
