@@ -62,7 +62,8 @@ bool ReadStandardInputLine(QByteArray &line, bool &cut)
 
 bool WriteStandardOutput(QByteArrayView bytes, QString &error)
 {
-    const size_t written = std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout);
+    // An empty view may hold no data at all, which fwrite must not be given.
+    const size_t written = bytes.isEmpty() ? 0 : std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout);
     if (written == size_t(bytes.size()) && std::fflush(stdout) == 0)
         return true;
     const int code = errno;
