@@ -24,6 +24,14 @@ constexpr int kGapPixels = 8;
 // How much of a title bar must stay on a screen for a stored place to count.
 constexpr int kGripPixels = 24;
 
+void Show(frmInspector *inspector, const QRect &frame, const QMargins &margins)
+{
+    inspector->resize(frame.size().shrunkBy(margins));
+    PlaceFrame(inspector, frame.topLeft());
+}
+
+} // namespace
+
 QList<QRect> ScreenAreas()
 {
     QList<QRect> areas;
@@ -32,8 +40,6 @@ QList<QRect> ScreenAreas()
     return areas;
 }
 
-// The owner's controls on the screen: its child widgets but the menu bar,
-// whose items sit at its left.
 QRect ControlsOnScreen(QWidget *owner)
 {
     QRect controls;
@@ -47,14 +53,6 @@ QRect ControlsOnScreen(QWidget *owner)
         controls = owner->rect();
     return QRect(owner->mapToGlobal(controls.topLeft()), controls.size());
 }
-
-void Show(frmInspector *inspector, const QRect &frame, const QMargins &margins)
-{
-    inspector->resize(frame.size().shrunkBy(margins));
-    PlaceFrame(inspector, frame.topLeft());
-}
-
-} // namespace
 
 void PlaceInspector(frmInspector *inspector, QWidget *owner)
 {

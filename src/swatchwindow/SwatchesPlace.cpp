@@ -1,5 +1,6 @@
 #include "swatchwindow/SwatchesPlace.h"
 
+#include "inspector/InspectorPlace.h"
 #include "inspector/InspectorPlacement.h"
 #include "settings/SwatchesOptions.h"
 #include "swatchwindow/frmSwatches.h"
@@ -7,7 +8,6 @@
 #include "windowing/WindowManager.h"
 
 #include <QGuiApplication>
-#include <QMenuBar>
 #include <QScreen>
 
 #include <optional>
@@ -20,29 +20,6 @@ namespace
 
 constexpr int kGapPixels = 8;
 constexpr int kGripPixels = 24;
-
-QList<QRect> ScreenAreas()
-{
-    QList<QRect> areas;
-    for (const QScreen *screen : QGuiApplication::screens())
-        areas.append(screen->availableGeometry());
-    return areas;
-}
-
-// The owner's controls on the screen, the menu bar left out.
-QRect ControlsOnScreen(QWidget *owner)
-{
-    QRect controls;
-    for (QObject *child : owner->children()) {
-        auto *w = qobject_cast<QWidget *>(child);
-        if (!w || w->isWindow() || !w->isVisibleTo(owner) || qobject_cast<QMenuBar *>(w))
-            continue;
-        controls |= w->geometry();
-    }
-    if (controls.isEmpty())
-        controls = owner->rect();
-    return QRect(owner->mapToGlobal(controls.topLeft()), controls.size());
-}
 
 } // namespace
 
