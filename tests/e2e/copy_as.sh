@@ -50,20 +50,6 @@ ink_columns()
         awk -F'[:() ,]+' 'NR > 1 { printf "%d", ($4 > 0) ? 1 : 0 } END { print "" }'
 }
 
-copied_by()
-{
-    e2e_clip_set_text "foreign"
-    win_focus "$win"
-    win_keys "$@"
-    e2e_wait_clip_target UTF8_STRING
-    local i
-    for ((i = 0; i < 50; i++)); do
-        [[ $(e2e_clip_text) != foreign ]] && break
-        sleep 0.1
-    done
-    e2e_clip_text
-}
-
 recent_keys()
 {
     tr -d '\r' <"$ini" | awk '/^\[/ { s = $0; next } s == "[Recent]" && /=./ { printf "%s ", $0 }' | sed 's/ $//'
@@ -142,7 +128,7 @@ run_at()
     sleep 0.3
 
     # A copy from Copy As is in Recent Colors at once.
-    e2e_assert_eq 'rgb(51 230 140)' "$(copied_by alt+e a r)" "$tag: Copy As > CSS rgb()"
+    e2e_assert_eq 'rgb(51 230 140)' "$(win_copied_by alt+e a r)" "$tag: Copy As > CSS rgb()"
     for ((i = 0; i < 50; i++)); do
         [[ $(recent_keys) == 'Color1=#33E68C'* ]] && break
         sleep 0.1
@@ -150,10 +136,10 @@ run_at()
     e2e_assert_eq 'Color1=#33E68C' "$(recent_keys | cut -d' ' -f1)" "$tag: Recent Colors after Copy As"
 
     # Ctrl+Shift+C: the hex of the notation, in HTML and in Visual Basic.
-    e2e_assert_eq '#33E68C' "$(copied_by ctrl+shift+c)" "$tag: Ctrl+Shift+C in HTML"
+    e2e_assert_eq '#33E68C' "$(win_copied_by ctrl+shift+c)" "$tag: Ctrl+Shift+C in HTML"
     win_keys alt+o h v
     sleep 0.3
-    e2e_assert_eq '&H8CE633' "$(copied_by ctrl+shift+c)" "$tag: Ctrl+Shift+C in Visual Basic"
+    e2e_assert_eq '&H8CE633' "$(win_copied_by ctrl+shift+c)" "$tag: Ctrl+Shift+C in Visual Basic"
 
     win_focus "$win"
     win_keys alt+f x

@@ -13,21 +13,6 @@ e2e_start_display
 e2e_install_app "$TINTORA_BIN"
 ini="$APP_DIR/$(basename "$APP_BIN").INI"
 
-# copied_by <keys...>: what the keys copy, after another program's text.
-copied_by()
-{
-    e2e_clip_set_text "foreign"
-    win_focus "$win"
-    win_keys "$@"
-    e2e_wait_clip_target UTF8_STRING
-    local i
-    for ((i = 0; i < 50; i++)); do
-        [[ $(e2e_clip_text) != foreign ]] && break
-        sleep 0.1
-    done
-    e2e_clip_text
-}
-
 # paste <text> <keys...>: puts the text on the clipboard and pastes it.
 paste()
 {
@@ -49,8 +34,8 @@ run_at()
     # Ctrl+Shift+V with a CSS literal, read back as hex and RGB.
     paste 'rgb(51 230 140)' ctrl+shift+v
     main_wait_swatch "$win" selected '#33E68C' "x$scale-css.png" "$scale" >/dev/null
-    e2e_assert_eq '#33E68C' "$(copied_by alt+e c s h)" "x$scale: hex after pasting rgb()"
-    e2e_assert_eq '51, 230, 140' "$(copied_by alt+e c s r)" "x$scale: RGB after pasting rgb()"
+    e2e_assert_eq '#33E68C' "$(win_copied_by alt+e c s h)" "x$scale: hex after pasting rgb()"
+    e2e_assert_eq '51, 230, 140' "$(win_copied_by alt+e c s r)" "x$scale: RGB after pasting rgb()"
 
     # Edit > Paste Color with code, quoted and with a semicolon.
     paste '"Color(0xFF336699)";' alt+e p
@@ -58,11 +43,11 @@ run_at()
     e2e_assert_eq 1 "$(win_count Tintora)" "x$scale: windows titled Tintora after an opaque paste"
 
     # Copy As, every item by its access key; the caption's "&" is one "&".
-    e2e_assert_eq 'QColor(51, 102, 153)' "$(copied_by alt+e a q)" "x$scale: Copy As > Qt"
-    e2e_assert_eq '&H996633' "$(copied_by alt+e a v)" "x$scale: Copy As > Visual Basic"
-    e2e_assert_eq 'rgb(51 102 153)' "$(copied_by alt+e a r)" "x$scale: Copy As > CSS rgb()"
-    e2e_assert_eq 'RGB(51, 102, 153)' "$(copied_by alt+e a 3)" "x$scale: Copy As > Win32"
-    e2e_assert_eq 'Color.FromArgb(51, 102, 153)' "$(copied_by alt+e a i)" "x$scale: Copy As > WinForms"
+    e2e_assert_eq 'QColor(51, 102, 153)' "$(win_copied_by alt+e a q)" "x$scale: Copy As > Qt"
+    e2e_assert_eq '&H996633' "$(win_copied_by alt+e a v)" "x$scale: Copy As > Visual Basic"
+    e2e_assert_eq 'rgb(51 102 153)' "$(win_copied_by alt+e a r)" "x$scale: Copy As > CSS rgb()"
+    e2e_assert_eq 'RGB(51, 102, 153)' "$(win_copied_by alt+e a 3)" "x$scale: Copy As > Win32"
+    e2e_assert_eq 'Color.FromArgb(51, 102, 153)' "$(win_copied_by alt+e a i)" "x$scale: Copy As > WinForms"
     win_focus "$win"
     win_keys alt+e a
     sleep 0.7
@@ -81,7 +66,7 @@ run_at()
     sleep 0.3
     win_keys Return
     main_wait_swatch "$win" selected '#FF8000' "x$scale-hexbox.png" "$scale" >/dev/null
-    e2e_assert_eq '#FF8000' "$(copied_by alt+e c s h)" "x$scale: hex after a literal in the hex box"
+    e2e_assert_eq '#FF8000' "$(win_copied_by alt+e c s h)" "x$scale: hex after a literal in the hex box"
 
     # No colour on the clipboard: a warning box says so; the colour stays.
     paste 'not a colour at all' ctrl+shift+v

@@ -9,16 +9,6 @@ e2e_start_display
 e2e_install_app "$TINTORA_BIN"
 rm -f "$APP_DIR/$(basename "$APP_BIN").INI"
 
-# dialog_shot <dialog> <name>: a screenshot cut to the dialog's client area.
-dialog_shot()
-{
-    local x y w h shot
-    read -r x y w h <<<"$(win_client "$1")"
-    shot=$(e2e_screenshot "$2")
-    convert "$shot" -crop "${w}x$h+$x+$y" +repage "$shot" || e2e_fail "cannot cut the dialog out of $shot"
-    printf '%s\n' "$shot"
-}
-
 # open_palette <menu key> <title>: the dialog's window goes to dlg.
 open_palette()
 {
@@ -34,7 +24,7 @@ wait_color()
 {
     local shot n
     for _ in $(seq 20); do
-        shot=$(dialog_shot "$1" "$3.png")
+        shot=$(win_client_shot "$1" "$3.png")
         n=$(e2e_count_color "$shot" "$2")
         ((n > 0)) && return 0
         sleep 0.25
@@ -54,7 +44,7 @@ main_wait_swatch "$win" selected '#000000' start.png >/dev/null
 
 # --- 48 colours: column 4, row 1 is (255, 224, 192), its inverse #001F3F.
 open_palette 4 '48 Color Palette'
-shot=$(dialog_shot "$dlg" p48-open.png)
+shot=$(win_client_shot "$dlg" p48-open.png)
 n=$(e2e_count_color "$shot" '#001F3F')
 ((n == 0)) || e2e_fail "the 48 palette shows #001F3F ($n pixels) before any key"
 # The first arrow shows the cursor on the first cell, three more reach column 4.
@@ -62,7 +52,7 @@ win_keys Right Right Right Right
 wait_color "$dlg" '#001F3F' p48-cursor-col4-row1
 win_keys space
 sleep 0.3
-dialog_shot "$dlg" p48-marked.png >/dev/null
+win_client_shot "$dlg" p48-marked.png >/dev/null
 win_keys Return
 win_wait_gone '48 Color Palette' 10
 shows '#FFE0C0' main-after-48

@@ -26,16 +26,6 @@ cell_point()
         'BEGIN { printf "%d %d\n", x + (c - 0.5) * w, y + (r - 0.5) * h }'
 }
 
-# dialog_shot <dialog> <name>: a screenshot cut to the dialog's client area.
-dialog_shot()
-{
-    local x y w h shot
-    read -r x y w h <<<"$(win_client "$1")"
-    shot=$(e2e_screenshot "$2")
-    convert "$shot" -crop "${w}x$h+$x+$y" +repage "$shot" || e2e_fail "cannot cut the dialog out of $shot"
-    printf '%s\n' "$shot"
-}
-
 # open_palette <menu key> <title>: leaves the dialog's window in dlg; checks
 # that it sits over the main window's middle and that the main window left
 # the top band. Not for $(...): the deferred checks must reach this shell.
@@ -58,13 +48,13 @@ open_palette()
 pick()
 {
     local dlg=$1 px py shot n
-    shot=$(dialog_shot "$dlg" "$7-before.png")
+    shot=$(win_client_shot "$dlg" "$7-before.png")
     n=$(e2e_count_color "$shot" "$6")
     ((n == 0)) || e2e_fail "the palette shows $6 ($n pixels) before a cell is marked"
     read -r px py <<<"$(cell_point "$2" "$3" "$4" "$5")"
     win_click "$dlg" "$px" "$py"
     for _ in $(seq 20); do
-        shot=$(dialog_shot "$dlg" "$7.png")
+        shot=$(win_client_shot "$dlg" "$7.png")
         n=$(e2e_count_color "$shot" "$6")
         ((n > 0)) && return 0
         sleep 0.25

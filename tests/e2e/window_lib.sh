@@ -364,3 +364,29 @@ main_assert_no_reports()
     reports=$(main_reports)
     [[ -z $reports ]] || e2e_fail "the program reported a failure: $(head -n1 <<<"$reports")"
 }
+
+# win_client_shot <win> <name>: a screenshot cut to the window's client area.
+win_client_shot()
+{
+    local x y w h shot
+    read -r x y w h <<<"$(win_client "$1")"
+    shot=$(e2e_screenshot "$2")
+    convert "$shot" -crop "${w}x$h+$x+$y" +repage "$shot" || e2e_fail "cannot cut the window out of $shot"
+    printf '%s\n' "$shot"
+}
+
+# win_copied_by <keys...>: what the keys copy in the main window ($win),
+# after another program's text.
+win_copied_by()
+{
+    e2e_clip_set_text "foreign"
+    win_focus "$win"
+    win_keys "$@"
+    e2e_wait_clip_target UTF8_STRING
+    local i
+    for ((i = 0; i < 50; i++)); do
+        [[ $(e2e_clip_text) != foreign ]] && break
+        sleep 0.1
+    done
+    e2e_clip_text
+}
