@@ -66,10 +66,14 @@ int RunLonePick(const QString &program, const ColorFormat *format)
     // while the loupe still shows for the next.
     const auto take = [&](qint32 color) {
         const QString text = format ? format->write(color) : HexEntryText(color, settings.notation);
-        ClipboardCopyText(text);
+        // A pick without a window has had no input event to copy with. A
+        // copy the compositor will refuse is not offered at all: Qt's Wayland
+        // clipboard would keep the offer, and its data, past the end.
+        const bool refused = CopyNeedsInput(QGuiApplication::platformName(), InputSeenForCopies());
+        if (!refused)
+            ClipboardCopyText(text);
         PrintLine(stdout, text);
-        // A pick without a window has had no input event to copy with.
-        if (!saidUncopied && CopyNeedsInput(QGuiApplication::platformName(), InputSeenForCopies())) {
+        if (refused && !saidUncopied) {
             PrintLine(stderr, program + QStringLiteral(": ") + UncopiedPickText());
             saidUncopied = true;
         }
