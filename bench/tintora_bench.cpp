@@ -17,11 +17,19 @@
 #include "mainwindow/frmMain.h"
 #include "palettes/PaletteGrid.h"
 #include "palettetables/PaletteTables.h"
+#include "recent/RecentColorStore.h"
 #include "settings/INI.h"
 #include "settings/Options.h"
+#include "settings/PrivateProfile.h"
+#include "settings/ProfileText.h"
+#include "settings/UserFormatOptions.h"
 #include "swatches/SwatchImport.h"
 #include "widgets/FRMS.h"
 #include "widgets/Fonts.h"
+
+#include "os/NativePath.h"
+#include "os/RegularFileRead.h"
+#include "os/SafeFileWrite.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,9 +47,13 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tintora
 {
@@ -378,6 +390,143 @@ void BM_IniWrite(benchmark::State &state, IniSize size)
     CheckReports(state, reports);
 }
 
+// A settings file of about `bytes` bytes: someone else's sections first,
+// then the user's formats (all of them), the recent colours and the program's
+// own settings, so that a line-by-line look-up reads nearly all of it.
+QString MakeLargeSettingsFile(qint64 bytes, const QString &name)
+{
+    QByteArray own = "[UserFormats]\r\n";
+    for (int i = 1; i <= kMaxUserFormats; ++i) {
+        own += "Name" + QByteArray::number(i) + "=Format " + QByteArray::number(i) + "\r\n";
+        own +=
+            "Template" + QByteArray::number(i) + "=\"rgb({r}, {g}, {b}) " + QByteArray::number(i) + "\"\r\n";
+    }
+    own += "[Recent]\r\n";
+    for (int i = 1; i <= kRecentColorsMax; ++i)
+        own +=
+            "Color" + QByteArray::number(i) + "=#" + QByteArray::number(0x100000 + i, 16).toUpper() + "\r\n";
+    own += SettingsText();
+    QByteArray text;
+    text.reserve(bytes);
+    for (int s = 0; text.size() + own.size() < bytes; ++s) {
+        text += "[Section" + QByteArray::number(s) + "]\r\n";
+        for (int k = 0; k < 19; ++k)
+            text += "Key" + QByteArray::number(k) + "=some value " + QByteArray::number(s * 19 + k) + "\r\n";
+    }
+    text += own;
+    const QString path = TempPath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+        return QString();
+    return path;
+}
+
+// The file changes as another program would change it, one byte in place,
+// so that nothing known of it before holds. The byte lies in a line no
+// benchmark reads.
+void TouchSettingsFile(const QString &path)
+{
+    const int fd = ::open(NativePath(path).constData(), O_WRONLY | O_CLOEXEC);
+    static char digit = '0';
+    digit = digit == '9' ? '0' : char(digit + 1);
+    if (fd >= 0) {
+        (void)::pwrite(fd, &digit, 1, 12); // "[Section0]\r\nK" -> the K
+        ::close(fd);
+    }
+}
+
+// One read of the file as every look-up once made it: the file read, then
+// its lines up to the key, which lies near the end.
+std::optional<QByteArray> ReadOnce(const QByteArray &native)
+{
+    const RegularFileContent content = ReadRegularFile(native, kProfileSizeLimit);
+    return ProfileFindValue(content.bytes, "Settings", "WinMain");
+}
+
+// The actions' target: twice the median of a few such reads, in
+// milliseconds.
+double TwiceOneReadMs(const QString &path)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < 7; ++i) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(ReadOnce(NativePath(path)));
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return 2 * ms[ms.size() / 2];
+}
+
+void BM_SettingsOneRead(benchmark::State &state, qint64 bytes)
+{
+    const QString path = MakeLargeSettingsFile(bytes, QStringLiteral("oneread.INI"));
+    const QByteArray native = NativePath(path);
+    std::optional<QByteArray> value;
+    for (auto _ : state) {
+        value = ReadOnce(native);
+        benchmark::DoNotOptimize(value);
+    }
+    if (!value || *value != "1380, 1650, 4765, 4230")
+        state.SkipWithError("read the wrong value");
+}
+
+// For comparison with the recent colour: one replacement of the file
+// (temporary file, fsync, rename, fsync of the folder), nothing read.
+void BM_SettingsOneWrite(benchmark::State &state, qint64 bytes)
+{
+    const QString path = MakeLargeSettingsFile(bytes, QStringLiteral("onewrite.INI"));
+    const QByteArray native = NativePath(path);
+    const RegularFileContent content = ReadRegularFile(native, kProfileSizeLimit);
+    bool ok = content.state == FileReadState::Whole;
+    for (auto _ : state)
+        ok &= WriteFileSafely(native, content.bytes, StatRegularFile(native));
+    if (!ok)
+        state.SkipWithError("the write failed");
+}
+
+// What the Edit menu's opening reads: every user format, from a file that
+// changed since the menu last opened (or, when `changed` is false, did not).
+void BM_EditMenuOpening(benchmark::State &state, qint64 bytes, bool changed)
+{
+    const QString path = MakeLargeSettingsFile(bytes, QStringLiteral("editmenu.INI"));
+    // In the row's unit: milliseconds, microseconds for the unchanged file.
+    state.counters["target"] = TwiceOneReadMs(path) * (changed ? 1 : 1000);
+    const QString before = IniFilePath;
+    IniFilePath = path;
+    const int reports = g_reports;
+    qsizetype count = 0;
+    for (auto _ : state) {
+        if (changed) {
+            state.PauseTiming();
+            TouchSettingsFile(path);
+            state.ResumeTiming();
+        }
+        count = OptUserFormatsGet().size();
+        benchmark::DoNotOptimize(count);
+    }
+    IniFilePath = before;
+    if (count != kMaxUserFormats)
+        state.SkipWithError("did not read every format");
+    CheckReports(state, reports);
+}
+
+// One colour sent to the recent list: read under the lock, merged and
+// written back (temporary file, fsync, rename), as the Copy items do.
+void BM_RecentColor(benchmark::State &state, qint64 bytes)
+{
+    const QString path = MakeLargeSettingsFile(bytes, QStringLiteral("recent.INI"));
+    state.counters["target"] = TwiceOneReadMs(path);
+    const int reports = g_reports;
+    RecentColorStore store(path);
+    qint32 color = 0;
+    bool ok = true;
+    for (auto _ : state)
+        ok &= store.Add(color++ % 32);
+    if (!ok || RecentColorsRead(path).colors().value(0) != (color - 1) % 32)
+        state.SkipWithError("the colour did not land");
+    CheckReports(state, reports);
+}
+
 // Points over the grid and a margin around it, so that misses are tested too.
 std::vector<QPointF> HitPoints(const PaletteGrid &grid)
 {
@@ -678,6 +827,24 @@ void Register()
         ->Unit(kMicrosecond);
     WithRange(benchmark::RegisterBenchmark("BM_IniWrite/10000_lines", BM_IniWrite, IniSize::Large))
         ->Unit(kMicrosecond);
+    for (const auto &[name, bytes] :
+         {std::pair{"1MB", qint64(1000000)}, std::pair{"16MB", qint64(16000000)}}) {
+        const std::string size = name;
+        WithRange(
+            benchmark::RegisterBenchmark(("BM_SettingsOneRead/" + size).c_str(), BM_SettingsOneRead, bytes))
+            ->Unit(kMillisecond);
+        WithRange(
+            benchmark::RegisterBenchmark(("BM_SettingsOneWrite/" + size).c_str(), BM_SettingsOneWrite, bytes))
+            ->Unit(kMillisecond);
+        WithRange(benchmark::RegisterBenchmark(("BM_EditMenuOpening/" + size).c_str(), BM_EditMenuOpening,
+                                               bytes, true))
+            ->Unit(kMillisecond);
+        WithRange(benchmark::RegisterBenchmark(("BM_EditMenuOpening/" + size + "_unchanged").c_str(),
+                                               BM_EditMenuOpening, bytes, false))
+            ->Unit(kMicrosecond);
+        WithRange(benchmark::RegisterBenchmark(("BM_RecentColor/" + size).c_str(), BM_RecentColor, bytes))
+            ->Unit(kMillisecond);
+    }
     WithRange(benchmark::RegisterBenchmark("BM_Palette48HitTest", BM_Palette48HitTest))->Unit(kNanosecond);
     WithRange(benchmark::RegisterBenchmark("BM_Palette125HitTest", BM_Palette125HitTest))->Unit(kNanosecond);
     WithRange(benchmark::RegisterBenchmark("BM_MarkColor", BM_MarkColor))->Unit(kNanosecond);

@@ -3,6 +3,8 @@
 #include "errors/ErrHandler.h"
 #include "errors/Failure.h"
 #include "settings/INI.h"
+#include "settings/ProfileIndex.h"
+#include "settings/ProfileText.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -147,6 +149,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QFile file(path);
         Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the input can be stored");
         Check(file.write(input) == input.size(), "the input is stored whole");
+    }
+
+    // The index answers as the line-by-line reader does, and a save's writes
+    // made at once give what they give one by one.
+    {
+        const ProfileIndex index(input);
+        QList<QByteArray> names = {"Options", "Settings", "HexNotation", "", "Key"};
+        if (const std::optional<FirstSection> first = FindFirstSection(input)) {
+            names.append(first->name);
+            if (first->key)
+                names.append(*first->key);
+        }
+        QList<ProfileWrite> writes;
+        for (const QByteArray &section : names) {
+            for (const QByteArray &key : names) {
+                Check(index.Find(section, key) == ProfileFindValue(input, section, key),
+                      "the index finds what the reader finds");
+                if (writes.size() < 6 && ProfileCanStore(section, key, "w"))
+                    writes.append({section, key, "w" + QByteArray::number(writes.size())});
+            }
+        }
+        QByteArray oneByOne = input;
+        for (const ProfileWrite &write : writes)
+            oneByOne = ProfileStoreValue(oneByOne, write.section, write.key, write.value);
+        Check(ProfileStoreValues(input, writes) == oneByOne, "writes at once equal writes one by one");
     }
 
     const QString options = QStringLiteral("Options");

@@ -9,7 +9,8 @@ namespace tintora
 {
 
 // What a file was when it was read: enough to keep its owner, group and mode
-// when it is replaced and to tell whether the same file is still there.
+// when it is replaced and to tell whether the same file is still there,
+// unchanged.
 struct FileFacts {
     dev_t device = 0;
     ino_t inode = 0;
@@ -17,7 +18,15 @@ struct FileFacts {
     uid_t owner = 0;
     gid_t group = 0;
     nlink_t links = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0; // since the epoch
+    qint64 changedNs = 0;  // the inode's change time, which no one can set
 };
+
+// Whether two looks at a file saw the same file with the same content, as
+// far as its facts tell: a change within one tick of the clock that stamps
+// files can leave them all alike (FileStampsSettled).
+bool SameFileUnchanged(const FileFacts &a, const FileFacts &b);
 
 enum class FileReadState {
     Missing,  // nothing of that name
@@ -37,5 +46,25 @@ struct RegularFileContent {
 // link in its place is not followed (Unusable): FollowTrustedLinks decides
 // which links may be.
 RegularFileContent ReadRegularFile(const QByteArray &path, qint64 limit);
+
+// What ReadRegularFile would find, without reading: Missing, Unusable (not
+// a regular file, a link, or no look possible), or Whole with the file's
+// facts (a file that cannot be opened for reading still counts as Whole
+// here). Its bytes stay empty.
+RegularFileContent StatRegularFile(const QByteArray &path);
+
+// The clock the kernel stamps files with, now, in nanoseconds since the
+// epoch.
+qint64 FileClockNowNs();
+
+// Whether a change to a file after `seenAtNs` (a FileClockNowNs() taken
+// after its facts were seen, or before its bytes were read) must show in its
+// facts: the clock has moved on past its change time. A time with no
+// fraction of a second may come from a file system that keeps only whole
+// (or even) seconds; for it two seconds must have passed.
+bool FileStampsSettled(const FileFacts &facts, qint64 seenAtNs);
+
+// How many files ReadRegularFile has read since the program started.
+quint64 RegularFileReadCount();
 
 } // namespace tintora

@@ -33,7 +33,9 @@ QString RecentColorKey(int position)
 
 RecentColorList RecentColorsRead(const QString &fileName, RecentKeySet *heldKeys)
 {
-    // Read from the oldest end, so that each Add puts its colour first.
+    // Read from the oldest end, so that each Add puts its colour first; all
+    // from one read of the file.
+    const IniReadSnapshot snapshot(fileName);
     QList<qint32> stored;
     RecentKeySet held = 0;
     for (int i = 1; i <= kRecentColorsMax; ++i) {

@@ -120,6 +120,14 @@ bool IniSaveBatch::Land()
     return ProfileStagingEnd();
 }
 
+IniReadSnapshot::IniReadSnapshot(const QString &fileName) : open_(ProfileReadingBegin(fileName)) {}
+
+IniReadSnapshot::~IniReadSnapshot()
+{
+    if (open_)
+        ProfileReadingEnd();
+}
+
 void IniRemoveStaleTemporaries(const QString &fileName)
 {
     ProfileRemoveStaleTemporaries(fileName);

@@ -70,6 +70,22 @@ class IniSaveBatch
     bool open_ = false;
 };
 
+// The reads of one action, from one read of the file: while it lives, the
+// IniPrivateRead* calls for fileName on this thread see the file as the
+// first of them found it, and agree with each other. One file at a time: one
+// made for another file while one lives does nothing.
+class IniReadSnapshot
+{
+  public:
+    explicit IniReadSnapshot(const QString &fileName);
+    ~IniReadSnapshot();
+    IniReadSnapshot(const IniReadSnapshot &) = delete;
+    IniReadSnapshot &operator=(const IniReadSnapshot &) = delete;
+
+  private:
+    bool open_ = false;
+};
+
 // Removes the temporaries that a writer killed while it replaced fileName
 // left in its folder. Every write does it too.
 void IniRemoveStaleTemporaries(const QString &fileName);

@@ -16,6 +16,10 @@ namespace tintora
 // and never written, so that nothing of it is lost.
 constexpr qint64 kProfileSizeLimit = 16 * 1024 * 1024;
 
+// A file is read again only when it has changed: what was read (or written)
+// last is kept for a few files while their identity, size and times stay
+// the same.
+
 // Copies the value of key in section, or defaultValue without its trailing
 // blanks when the file, the section or the key is missing, into buffer, cut to bufferSize - 1 bytes and
 // NUL-terminated. Returns the number of bytes copied. A file that is a folder,
@@ -44,8 +48,6 @@ qint32 WritePrivateProfileStringA(const QByteArray &section, const QByteArray &k
 bool ProfileStagingBegin(const QString &fileName);
 bool ProfileStagingEnd();
 
-class FolderLock;
-
 // Holds the lock every write of the file takes around its read and its
 // replacement (FolderLock), for a read and a write of one's own that belong
 // together: another process's write waits, this process's go ahead.
@@ -58,8 +60,17 @@ class ProfileLock
     ProfileLock &operator=(const ProfileLock &) = delete;
 
   private:
-    std::unique_ptr<FolderLock> lock_;
+    struct Held;
+    std::unique_ptr<Held> held_;
 };
+
+// While reading is on for a file, its reads on this thread see it as the
+// first of them found it: the reads of one action cost one read of the file
+// and agree with each other. Writes of the file in between are seen. One file
+// at a time: Begin returns false, and changes nothing, while another is on;
+// it nests for the same file. Each Begin that returned true needs its End.
+bool ProfileReadingBegin(const QString &fileName);
+void ProfileReadingEnd();
 
 // Removes what writers of the file, killed at work, left in its folder.
 void ProfileRemoveStaleTemporaries(const QString &fileName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <optional>
 
 namespace tintora
@@ -32,5 +33,19 @@ bool ProfileCanStore(const QByteArray &section, const QByteArray &key, const QBy
 // Call only when ProfileCanStore() holds.
 QByteArray ProfileStoreValue(const QByteArray &text, const QByteArray &section, const QByteArray &key,
                              const QByteArray &value);
+
+struct ProfileWrite {
+    QByteArray section;
+    QByteArray key;
+    QByteArray value;
+};
+
+// The text with every write made, in order: the same as ProfileStoreValue
+// once for each, but the text is gone through once, not once per write.
+// Call only when ProfileCanStore() holds for each.
+QByteArray ProfileStoreValues(const QByteArray &text, const QList<ProfileWrite> &writes);
+// The same for the text of an index made already.
+class ProfileIndex;
+QByteArray ProfileStoreValues(const ProfileIndex &index, const QList<ProfileWrite> &writes);
 
 } // namespace tintora

@@ -14,6 +14,8 @@ QList<UserColorFormat> OptUserFormatsGet()
 QList<UserColorFormat> UserFormatsIn(const QString &settingsFile)
 {
     const QString section = QString::fromLatin1(kUserFormatsSection);
+    // Up to a hundred keys, from one read of the file.
+    const IniReadSnapshot snapshot(settingsFile);
     QList<std::pair<QString, QString>> pairs;
     // The file's reader has taken one pair of quotes off already; quoted
     // again, the values read as stored, blanks inside the quotes kept.

@@ -11,3 +11,5 @@ set_tests_properties(ini_fuzz_replay PROPERTIES
   LABELS fuzz TIMEOUT 900
   ENVIRONMENT "FUZZ_BUILD_DIR=${CMAKE_BINARY_DIR}/ini-fuzz")
 tintora_add_test(NAME tst_ini_safety LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ini_safety.cpp LIBS tintora_settings)
+tintora_add_test(NAME tst_profile_index LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_profile_index.cpp LIBS tintora_settings)
+tintora_add_test(NAME tst_ini_kept LABEL unit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ini_kept.cpp LIBS tintora_settings tintora_recent)
