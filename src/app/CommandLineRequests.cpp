@@ -1,7 +1,7 @@
 #include "app/CommandLineRequests.h"
 
 #include "clipboard/ClipboardText.h"
-#include "formats/Formats.h"
+#include "formats/OutputFormat.h"
 #include "instance/SecondStart.h"
 #include "instance/SingleInstance.h"
 #include "mainwindow/CopyTexts.h"
@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <cstdio>
+#include <optional>
 
 namespace tintora
 {
@@ -22,13 +23,16 @@ namespace tintora
 namespace
 {
 
+// The format a pick copies in; none for the hex copy text.
+using CopyFormat = std::optional<OutputFormat>;
+
 // What a pick copies, and with it what it reports.
-PickOptions CopyingPick(const ColorFormat *format)
+PickOptions CopyingPick(const CopyFormat &format)
 {
     PickOptions options;
     options.copy = true;
     if (format)
-        options.copyText = format->write;
+        options.copyText = [format](qint32 color) { return format->write(color); };
     // The command line hears why a pick failed; nobody may be there to
     // close a box.
     options.showMessage = false;
@@ -42,7 +46,7 @@ bool CopyRefused()
     return CopyNeedsInput(QGuiApplication::platformName(), InputSeenForCopies());
 }
 
-QString CopiedText(const frmMain &window, const ColorFormat *format, qint32 color)
+QString CopiedText(const frmMain &window, const CopyFormat &format, qint32 color)
 {
     // Without a format the copy is the selected colour's hex copy text,
     // which the refresh that taking the colour ran has just written, as the
@@ -57,13 +61,21 @@ void PrintLine(std::FILE *stream, const QString &line)
     std::fflush(stream);
 }
 
-void ServePick(SingleInstance &instance, frmMain &window, const QString &formatName)
+// A built-in format by its name, or a user format's template: the asking
+// start's own, which it prints with too.
+void ServePick(SingleInstance &instance, frmMain &window, const QString &formatName, const QString &tmpl)
 {
-    const ColorFormat *format = formatName.isEmpty() ? nullptr : FindColorFormat(formatName);
-    if (!formatName.isEmpty() && !format) {
-        instance.answerPick(
-            {InstanceAnswer::Kind::Failed, 0, QStringLiteral("no format named '%1' here").arg(formatName)});
-        return;
+    CopyFormat format;
+    if (!tmpl.isEmpty()) {
+        format = OutputFormat{QString(), nullptr, tmpl};
+    } else if (!formatName.isEmpty()) {
+        const ColorFormat *builtIn = FindColorFormat(formatName);
+        if (!builtIn) {
+            instance.answerPick({InstanceAnswer::Kind::Failed, 0,
+                                 QStringLiteral("no format named '%1' here").arg(formatName)});
+            return;
+        }
+        format = OutputFormat{formatName, builtIn, QString()};
     }
     // A modal dialog owns the window's colour until it closes.
     if (ScreenPickRunning() || QApplication::activeModalWidget()) {
@@ -114,12 +126,15 @@ void ServeInstanceRequests(SingleInstance &instance, frmMain &window)
         window.SelectColor(color);
     });
     QObject::connect(&instance, &SingleInstance::pickRequested, &window,
-                     [&instance, &window](const QString &format) { ServePick(instance, window, format); });
+                     [&instance, &window](const QString &format, const QString &tmpl) {
+                         ServePick(instance, window, format, tmpl);
+                     });
 }
 
-void StartCommandLinePick(frmMain &window, const ColorFormat *format)
+void StartCommandLinePick(frmMain &window, const OutputFormat *given)
 {
     WatchInputForCopies();
+    const CopyFormat format = given ? CopyFormat(*given) : std::nullopt;
     PickOptions options = CopyingPick(format);
     options.taken = [&window, format](qint32 color) { PrintLine(stdout, CopiedText(window, format, color)); };
     StartScreenPick(window, options, [&window, format](const PickOutcome &outcome) {

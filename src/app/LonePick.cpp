@@ -2,7 +2,7 @@
 
 #include "app/AppMain.h"
 #include "clipboard/ClipboardText.h"
-#include "formats/Formats.h"
+#include "formats/OutputFormat.h"
 #include "instance/AppInstance.h"
 #include "instance/SecondStart.h"
 #include "instance/SingleInstance.h"
@@ -45,7 +45,7 @@ void PrintLine(std::FILE *stream, const QString &line)
 
 } // namespace
 
-int RunLonePick(const QString &program, const ColorFormat *format)
+int RunLonePick(const QString &program, const OutputFormat *format)
 {
     const auto complain = [&program](const QString &text) {
         PrintLine(stderr, program + QStringLiteral(": ") + text);

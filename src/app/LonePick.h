@@ -5,7 +5,7 @@ class QString;
 namespace tintora
 {
 
-struct ColorFormat;
+struct OutputFormat;
 
 // `tintora --pick` with no instance running: a pick of its own, without the
 // main window and without becoming the instance (a later plain start opens
@@ -15,6 +15,6 @@ struct ColorFormat;
 // process ends. 0 when a colour was taken; 1 with one line on standard
 // error on a cancel, a failure, or while another such pick runs.
 // Call it with the application object made and its loop not yet running.
-int RunLonePick(const QString &program, const ColorFormat *format);
+int RunLonePick(const QString &program, const OutputFormat *format);
 
 } // namespace tintora

@@ -102,7 +102,7 @@ int RunWindowed(char *programPath, const QString &program, const tintora::Comman
     // A pick for the command line with no window to serve it is made on
     // its own and ends; the window is not opened for it.
     if (line.mode == tintora::CommandLine::Mode::Pick && !tintora::AppInstance().primaryRuns())
-        return tintora::RunLonePick(program, line.format);
+        return tintora::RunLonePick(program, line.formats.isEmpty() ? nullptr : &line.formats.first());
     std::unique_ptr<tintora::frmMain> owner;
     tintora::frmMain::SetExitHandler(tintora::AppExit);
     tintora::frmMain *const window = tintora::Main([&owner] {
@@ -121,8 +121,11 @@ int RunWindowed(char *programPath, const QString &program, const tintora::Comman
         window->SelectColor(*line.color);
     if (line.mode == tintora::CommandLine::Mode::Pick) {
         // Once the window has appeared, so that the still image shows it.
-        const tintora::ColorFormat *format = line.format;
-        QTimer::singleShot(0, window, [window, format] { tintora::StartCommandLinePick(*window, format); });
+        const std::optional<tintora::OutputFormat> format =
+            line.formats.isEmpty() ? std::nullopt : std::optional(line.formats.first());
+        QTimer::singleShot(0, window, [window, format] {
+            tintora::StartCommandLinePick(*window, format ? &*format : nullptr);
+        });
     }
     // Whatever descriptors peers took, and the one kept in reserve, are the
     // save's; a start from here on finds no instance and runs on its own.

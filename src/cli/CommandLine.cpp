@@ -272,21 +272,25 @@ CommandLine ParseCommandLine(const QStringList &arguments, const UserFormatSourc
             return line;
         }
         const QString name = parser.value(QLatin1String(kFormat));
-        if (line.mode == CommandLine::Mode::Recent) {
-            const std::optional<OutputFormat> format =
-                FindOutputFormat(name, userFormats ? userFormats() : QList<UserColorFormat>{});
+        if (line.mode == CommandLine::Mode::Shades) {
+            if (!(line.format = ReadFormat(name, line))) {
+                if (userFormats && FindOutputFormat(name, userFormats()))
+                    line.error =
+                        QStringLiteral("--shades writes in a built-in format, not in '%1' of your own "
+                                       "(tintora --print '%1' writes a color in it)")
+                            .arg(name);
+                return line;
+            }
+        } else {
+            // Built-in names need no settings file.
+            const std::optional<OutputFormat> format = FindOutputFormat(
+                name, userFormats && !FindColorFormat(name) ? userFormats() : QList<UserColorFormat>{});
             if (!format) {
                 line.error =
                     QStringLiteral("no format named '%1' (tintora --list-formats lists them)").arg(name);
                 return line;
             }
             line.formats = {*format};
-        } else if (!(line.format = ReadFormat(name, line))) {
-            if (userFormats && FindOutputFormat(name, userFormats()))
-                line.error = QStringLiteral("--pick copies in a built-in format, not in '%1' of your own "
-                                            "(tintora --print '%1' writes a color in it)")
-                                 .arg(name);
-            return line;
         }
     }
     if (parser.isSet(QLatin1String(kJson))) {

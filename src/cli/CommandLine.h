@@ -43,11 +43,12 @@ struct CommandLine {
     Mode mode = Mode::Window;
     // Window: the colour to select (0x00BBGGRR), when one was given.
     std::optional<qint32> color;
-    // Pick, where null means the hex copy text in the current notation;
     // Shades, where null means hex.
     const ColorFormat *format = nullptr;
     // Print: the formats, written side by side; Recent: the format, when
-    // one was given (else the window's notation).
+    // one was given (else the window's notation); Pick: the format copied
+    // in, when one was given (else the hex copy text in the current
+    // notation).
     QList<OutputFormat> formats;
     // Print: the colours come from standard input, one a line; a line may
     // also be a text of one of the user's formats.

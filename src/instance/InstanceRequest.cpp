@@ -1,5 +1,9 @@
 #include "instance/InstanceRequest.h"
 
+#include "formats/UserFormat.h"
+
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <utility>
 
@@ -11,7 +15,12 @@ namespace
 
 constexpr QByteArrayView kLegacyActivate = "activate";
 constexpr QByteArrayView kVersion = "tintora/1 ";
+constexpr QByteArrayView kPickTemplate = "pick-template ";
 constexpr int kMaxFormatName = 32;
+// The longest template, three bytes of UTF-8 to each of its characters, in
+// Base64, with what comes before it and the newline.
+static_assert(kVersion.size() + kPickTemplate.size() + (kMaxTemplateLength * 3 + 2) / 3 * 4 + 1 <=
+              kMaxInstanceRequestBytes);
 
 bool IsUpperHexDigit(char c)
 {
@@ -71,6 +80,28 @@ QByteArray LineText(const QString &text, qsizetype room)
     return bytes;
 }
 
+bool IsSendableTemplate(const QString &tmpl)
+{
+    return ValidateColorTemplate(tmpl).ok;
+}
+
+// A template from its Base64: strict Base64, strict UTF-8, a valid template.
+std::optional<QString> TemplateFromText(QByteArrayView text)
+{
+    const QByteArray::FromBase64Result bytes =
+        QByteArray::fromBase64Encoding(text.toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!bytes || bytes.decoded.isEmpty())
+        return std::nullopt;
+    // Only the one form of each text: no padding left out, no bits to spare.
+    if (QByteArrayView(bytes.decoded.toBase64()) != text)
+        return std::nullopt;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString tmpl = utf8.decode(bytes.decoded);
+    if (utf8.hasError() || !IsSendableTemplate(tmpl))
+        return std::nullopt;
+    return tmpl;
+}
+
 } // namespace
 
 bool IsInstanceFormatName(QStringView name)
@@ -95,6 +126,12 @@ QByteArray EncodeInstanceRequest(const InstanceRequest &request)
             return {};
         return kVersion.toByteArray() + "color " + ColorText(request.color) + '\n';
     case InstanceRequest::Kind::Pick:
+        if (!request.tmpl.isEmpty()) {
+            if (!request.format.isEmpty() || !IsSendableTemplate(request.tmpl))
+                return {};
+            return kVersion.toByteArray() + kPickTemplate.toByteArray() + request.tmpl.toUtf8().toBase64() +
+                   '\n';
+        }
         if (request.format.isEmpty())
             return kVersion.toByteArray() + "pick\n";
         if (!IsInstanceFormatName(request.format))
@@ -122,6 +159,11 @@ std::optional<InstanceRequest> DecodeInstanceRequest(QByteArrayView line)
     }
     if (rest == "pick")
         return InstanceRequest::pick(QString());
+    if (rest.startsWith(kPickTemplate)) {
+        if (const std::optional<QString> tmpl = TemplateFromText(rest.sliced(kPickTemplate.size())))
+            return InstanceRequest::pickWithTemplate(*tmpl);
+        return std::nullopt;
+    }
     if (rest.startsWith("pick ")) {
         const QString format = QString::fromLatin1(rest.sliced(5));
         if (IsInstanceFormatName(format))

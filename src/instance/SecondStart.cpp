@@ -1,6 +1,7 @@
 #include "instance/SecondStart.h"
 
 #include "formats/Formats.h"
+#include "formats/UserFormat.h"
 #include "instance/AppInstance.h"
 
 namespace tintora
@@ -8,8 +9,15 @@ namespace tintora
 
 InstanceRequest InstanceRequestFor(const CommandLine &line)
 {
-    if (line.mode == CommandLine::Mode::Pick)
-        return InstanceRequest::pick(line.format ? QString::fromLatin1(line.format->name) : QString());
+    if (line.mode == CommandLine::Mode::Pick) {
+        if (line.formats.isEmpty())
+            return InstanceRequest::pick(QString());
+        const OutputFormat &format = line.formats.first();
+        // The instance copies in a user format with the template this start
+        // read, and prints with: both are written by the same template.
+        return format.builtIn ? InstanceRequest::pick(QString::fromLatin1(format.builtIn->name))
+                              : InstanceRequest::pickWithTemplate(format.tmpl);
+    }
     if (line.mode == CommandLine::Mode::Window && line.color)
         return InstanceRequest::selectColor(*line.color);
     return InstanceRequest::activate();
@@ -47,13 +55,18 @@ CommandOutput SecondStartOutput(const QString &program, const AppInstanceExchang
     if (!answer)
         return complain(QStringLiteral("the running Tintora did not answer the pick: it ended first, or it "
                                        "is a version that cannot pick for a command line"));
+    // A user format's text is written here, from the colour, whole: the
+    // answer's copy of it is cut to one line of bounded length.
+    const QString printed = exchange.request.tmpl.isEmpty()
+                                ? answer->text
+                                : ApplyColorTemplate(exchange.request.tmpl, answer->color);
     switch (answer->kind) {
     case InstanceAnswer::Kind::Picked:
-        output.out = answer->text + QLatin1Char('\n');
+        output.out = printed + QLatin1Char('\n');
         return output;
     case InstanceAnswer::Kind::Uncopied:
         // Picked all the same: the colour is printed, and the exit is 0.
-        output.out = answer->text + QLatin1Char('\n');
+        output.out = printed + QLatin1Char('\n');
         output.err = program + QStringLiteral(": ") + UncopiedPickText() + QLatin1Char('\n');
         return output;
     case InstanceAnswer::Kind::Cancelled:

@@ -270,8 +270,9 @@ void SingleInstance::serve(Peer *peer, const InstanceRequest &request)
         sweeper_->stop();
     watchPicker();
     const QString format = request.format;
+    const QString tmpl = request.tmpl;
     QMetaObject::invokeMethod(
-        this, [this, format] { emit pickRequested(format); }, Qt::QueuedConnection);
+        this, [this, format, tmpl] { emit pickRequested(format, tmpl); }, Qt::QueuedConnection);
 }
 
 void SingleInstance::watchPicker()

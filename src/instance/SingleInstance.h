@@ -88,9 +88,10 @@ class SingleInstance : public QObject
     void activationRequested();
     // A later start's colour (0x00BBGGRR): to the front, and select it.
     void colorRequested(qint32 color);
-    // A later start asks for a pick, copied in `format` (empty: the hex
-    // copy text); answerPick tells it how the pick ended.
-    void pickRequested(const QString &format);
+    // A later start asks for a pick, copied in the built-in `format` or
+    // with a user format's template `tmpl` (both empty: the hex copy text);
+    // answerPick tells it how the pick ended.
+    void pickRequested(const QString &format, const QString &tmpl);
 
   private:
     struct Peer;

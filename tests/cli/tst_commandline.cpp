@@ -483,9 +483,31 @@ void tst_CommandLine::userFormatsByName()
         [](const QString &) {});
     QCOMPARE(status, 0);
     QCOMPARE(written, QStringList{QStringLiteral("#010203\n")});
-    const CommandLine pick = ParseCommandLine(Args("--pick|--format|WinForms"), source);
-    QVERIFY2(pick.error.startsWith(QStringLiteral("--pick copies in a built-in format")),
-             qPrintable(pick.error));
+    // --pick and --recent copy and list in a user format by its name.
+    for (const char *mode : {"--pick", "--recent"}) {
+        const CommandLine line =
+            ParseCommandLine(QStringList{QString::fromLatin1(mode)} << Args("--format|Delphi"), source);
+        QCOMPARE(line.error, QString());
+        QCOMPARE(line.formats.size(), 1);
+        QCOMPARE(line.formats.first().name, QStringLiteral("Delphi"));
+        QVERIFY(!line.formats.first().builtIn);
+        QCOMPARE(line.formats.first().write(0x8CE633), QStringLiteral("TColor($008CE633)"));
+        QCOMPARE(
+            ParseCommandLine(QStringList{QString::fromLatin1(mode)} << Args("--format|delphi"), source).error,
+            QStringLiteral("no format named 'delphi' (tintora --list-formats lists them)"));
+    }
+    // A built-in name is built-in, whatever a user format is named.
+    reads = 0;
+    const CommandLine builtInPick = ParseCommandLine(Args("--pick|--format|CSS-RGB"), source);
+    QCOMPARE(builtInPick.error, QString());
+    QCOMPARE(reads, 0);
+    QCOMPARE(builtInPick.formats.size(), 1);
+    QCOMPARE(builtInPick.formats.first().builtIn, FindColorFormat("css-rgb"));
+    // --shades keeps to the built-in formats, and says so.
+    QCOMPARE(
+        ParseCommandLine(Args("--shades|red|--format|WinForms"), source).error,
+        QStringLiteral("--shades writes in a built-in format, not in 'WinForms' of your own (tintora --print "
+                       "'WinForms' writes a color in it)"));
 }
 
 void tst_CommandLine::severalFormats()

@@ -4,6 +4,8 @@
 // request at all.
 #include "instance/InstanceRequest.h"
 
+#include "formats/UserFormat.h"
+
 #include <QTest>
 
 using namespace tintora;
@@ -22,6 +24,8 @@ class tst_InstanceRequest : public QObject
     void unsendableRequests_data();
     void unsendableRequests();
     void everyColorTravels();
+    void templatesTravelOnOneLine_data();
+    void templatesTravelOnOneLine();
     void answers_data();
     void answers();
     void notAnswers_data();
@@ -46,6 +50,13 @@ void tst_InstanceRequest::requests_data()
     QTest::newRow("pick, the hex copy text") << QByteArray("tintora/1 pick\n") << InstanceRequest::pick({});
     QTest::newRow("pick in a format") << QByteArray("tintora/1 pick css-rgb-legacy\n")
                                       << InstanceRequest::pick(QStringLiteral("css-rgb-legacy"));
+    // A user format's template, its UTF-8 in Base64.
+    QTest::newRow("pick with a template")
+        << QByteArray("tintora/1 pick-template Q29sb3IuRnJvbUFyZ2Ioe3J9LCB7Z30sIHtifSk=\n")
+        << InstanceRequest::pickWithTemplate(QStringLiteral("Color.FromArgb({r}, {g}, {b})"));
+    QTest::newRow("pick with a template, not ASCII")
+        << QByteArray("tintora/1 pick-template 4pyTIHtyOlh9e2c6WH17YjpYfQ==\n")
+        << InstanceRequest::pickWithTemplate(QStringLiteral("\u2713 {r:X}{g:X}{b:X}"));
 }
 
 void tst_InstanceRequest::requests()
@@ -86,6 +97,22 @@ void tst_InstanceRequest::notRequests_data()
     QTest::newRow("nul inside") << QByteArray("activ\0ate", 9);
     QTest::newRow("oversized") << QByteArray("tintora/1 pick ") + QByteArray(kMaxInstanceRequestBytes, 'a');
     QTest::newRow("unknown verb") << QByteArray("tintora/1 quit");
+    QTest::newRow("template, none") << QByteArray("tintora/1 pick-template ");
+    QTest::newRow("template, no blank") << QByteArray("tintora/1 pick-template");
+    QTest::newRow("template, not Base64") << QByteArray("tintora/1 pick-template {r}-{g}");
+    // "{r}z" is e3J9eg== and nothing else.
+    QTest::newRow("template, padding left out") << QByteArray("tintora/1 pick-template e3J9eg");
+    QTest::newRow("template, padding cut") << QByteArray("tintora/1 pick-template e3J9eg=");
+    QTest::newRow("template, spare bits set") << QByteArray("tintora/1 pick-template e3J9eh==");
+    QTest::newRow("template, a blank inside") << QByteArray("tintora/1 pick-template e3J9 e2d9");
+    QTest::newRow("template, URL alphabet") << QByteArray("tintora/1 pick-template e3J9_-==");
+    QTest::newRow("template, a blank after") << QByteArray("tintora/1 pick-template e3J9 ");
+    // Base64 of bytes that are no UTF-8 (a lone 0xFF), and of "{q}".
+    QTest::newRow("template, not UTF-8") << QByteArray("tintora/1 pick-template e3J9/w==");
+    QTest::newRow("template, not valid") << QByteArray("tintora/1 pick-template e3F9");
+    // "{r}\n": a template holds no control characters.
+    QTest::newRow("template, a line break") << QByteArray("tintora/1 pick-template e3J9Cg==");
+    QTest::newRow("template and a format") << QByteArray("tintora/1 pick-template html");
 }
 
 void tst_InstanceRequest::notRequests()
@@ -103,6 +130,13 @@ void tst_InstanceRequest::unsendableRequests_data()
     QTest::newRow("format with a newline")
         << InstanceRequest::pick(QStringLiteral("html\ntintora/1 color #000000"));
     QTest::newRow("format in capitals") << InstanceRequest::pick(QStringLiteral("HTML"));
+    QTest::newRow("template not valid") << InstanceRequest::pickWithTemplate(QStringLiteral("{q}"));
+    QTest::newRow("template with a line break")
+        << InstanceRequest::pickWithTemplate(QStringLiteral("{r}\ntintora/1 color #000000"));
+    QTest::newRow("template too long")
+        << InstanceRequest::pickWithTemplate(QString(kMaxTemplateLength + 1, QLatin1Char('a')));
+    QTest::newRow("template and a format")
+        << InstanceRequest{InstanceRequest::Kind::Pick, 0, QStringLiteral("html"), QStringLiteral("{r}")};
 }
 
 void tst_InstanceRequest::unsendableRequests()
@@ -126,6 +160,32 @@ void tst_InstanceRequest::everyColorTravels()
                                          .arg(color, 6, 16, QLatin1Char('0'))
                                          .arg(QString::fromLatin1(line))));
             }
+}
+
+// Whatever a valid template holds (what looks like another request, the
+// longest of characters of three bytes), it goes in one line
+// that fits and comes back as it was.
+void tst_InstanceRequest::templatesTravelOnOneLine_data()
+{
+    QTest::addColumn<QString>("tmpl");
+    QTest::newRow("another request inside") << QStringLiteral("{r} tintora/1 color #000000 {g}");
+    QTest::newRow("quotes, backslashes, braces") << QStringLiteral("\"{r}\" \\n {{b}} = {b:f6}");
+    QTest::newRow("the longest, three bytes a character") << QString(kMaxTemplateLength, QChar(0x2713));
+    QTest::newRow("surrogate pairs") << QStringLiteral("\U0001F3A8 {r} \U0001F3A8");
+}
+
+void tst_InstanceRequest::templatesTravelOnOneLine()
+{
+    QFETCH(QString, tmpl);
+    QVERIFY(ValidateColorTemplate(tmpl).ok);
+    const QByteArray line = EncodeInstanceRequest(InstanceRequest::pickWithTemplate(tmpl));
+    QVERIFY(line.endsWith('\n'));
+    QCOMPARE(line.count('\n'), 1);
+    QVERIFY(!line.contains('\r'));
+    QVERIFY2(line.size() <= kMaxInstanceRequestBytes, qPrintable(QString::number(line.size())));
+    const std::optional<InstanceRequest> back = DecodeInstanceRequest(line.chopped(1));
+    QVERIFY(back);
+    QCOMPARE(*back, InstanceRequest::pickWithTemplate(tmpl));
 }
 
 void tst_InstanceRequest::answers_data()

@@ -40,13 +40,20 @@ void tst_SecondStart::asksTheRunningInstance_data()
     QTest::newRow("a pick") << Args("--pick") << InstanceRequest::pick(QString());
     QTest::newRow("a pick in a format, by its own name")
         << Args("--pick|--format|CSS-RGB") << InstanceRequest::pick(QStringLiteral("css-rgb"));
+    // The instance copies with the template this start read.
+    QTest::newRow("a pick in a user format")
+        << Args("--pick|--format|WinForms")
+        << InstanceRequest::pickWithTemplate(QStringLiteral("Color.FromArgb({r}, {g}, {b})"));
 }
 
 void tst_SecondStart::asksTheRunningInstance()
 {
     QFETCH(QStringList, arguments);
     QFETCH(InstanceRequest, request);
-    const CommandLine line = ParseCommandLine(arguments);
+    const CommandLine line = ParseCommandLine(arguments, [] {
+        return QList<UserColorFormat>{
+            {QStringLiteral("WinForms"), QStringLiteral("Color.FromArgb({r}, {g}, {b})")}};
+    });
     QCOMPARE(line.error, QString());
     QCOMPARE(InstanceRequestFor(line), request);
     QVERIFY(!EncodeInstanceRequest(request).isEmpty());
@@ -97,6 +104,20 @@ void tst_SecondStart::secondStartOutput_data()
         << pick << true << -1 << "" << 1 << ""
         << "picker: the running Tintora did not answer the pick: it ended first, or "
            "it is a version that cannot pick for a command line\n";
+    // In a user format this start writes the colour itself, whole, with
+    // the template it sent; the answer's text is the instance's copy, cut
+    // to one line.
+    const InstanceRequest user =
+        InstanceRequest::pickWithTemplate(QStringLiteral("{r:X}-{g:X}-{b:X} {b:f3}"));
+    QTest::newRow("picked in a user format")
+        << user << true << int(K::Picked) << "3A-7B-D5 0.8" << 0 << "3A-7B-D5 0.835\n"
+        << "";
+    QTest::newRow("picked in a user format, not copied")
+        << user << true << int(K::Uncopied) << "3A-7B-D5 0.835" << 0 << "3A-7B-D5 0.835\n"
+        << "picker: the color was not copied: this Wayland desktop takes a copy only after a click or a key "
+           "press in Tintora's window\n";
+    QTest::newRow("cancelled in a user format") << user << true << int(K::Cancelled) << "" << 1 << ""
+                                                << "picker: the pick was cancelled\n";
     QTest::newRow("pick answered ok")
         << pick << true << int(K::Ok) << "" << 1 << ""
         << "picker: the running Tintora answered the pick with something else\n";

@@ -385,24 +385,32 @@ void tst_SingleInstance::colorIsServed()
 void tst_SingleInstance::pickWaitsForItsEnd_data()
 {
     QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("tmpl");
     QTest::addColumn<int>("answerKind");
-    QTest::newRow("picked, hex copy text") << QString() << int(InstanceAnswer::Kind::Picked);
-    QTest::newRow("picked in a format") << QStringLiteral("css-rgb") << int(InstanceAnswer::Kind::Picked);
-    QTest::newRow("cancelled") << QStringLiteral("html") << int(InstanceAnswer::Kind::Cancelled);
-    QTest::newRow("failed") << QString() << int(InstanceAnswer::Kind::Failed);
+    QTest::newRow("picked, hex copy text") << QString() << QString() << int(InstanceAnswer::Kind::Picked);
+    QTest::newRow("picked in a format")
+        << QStringLiteral("css-rgb") << QString() << int(InstanceAnswer::Kind::Picked);
+    QTest::newRow("picked in a user format")
+        << QString() << QStringLiteral("Color.FromArgb({r}, {g}, {b}) \u2713")
+        << int(InstanceAnswer::Kind::Picked);
+    QTest::newRow("cancelled") << QStringLiteral("html") << QString() << int(InstanceAnswer::Kind::Cancelled);
+    QTest::newRow("failed") << QString() << QString() << int(InstanceAnswer::Kind::Failed);
 }
 
 void tst_SingleInstance::pickWaitsForItsEnd()
 {
     QFETCH(QString, format);
+    QFETCH(QString, tmpl);
     QFETCH(int, answerKind);
     QTemporaryDir dir;
     SingleInstance primary(QStringLiteral("t"), dir.path());
     QVERIFY(primary.becomePrimary());
     QStringList asked;
-    connect(&primary, &SingleInstance::pickRequested, this, [&](const QString &f) { asked << f; });
-    Asker asker(dir.path(), InstanceRequest::pick(format));
-    QTRY_COMPARE(asked, QStringList{format});
+    connect(&primary, &SingleInstance::pickRequested, this,
+            [&](const QString &f, const QString &t) { asked << f << t; });
+    Asker asker(dir.path(),
+                tmpl.isEmpty() ? InstanceRequest::pick(format) : InstanceRequest::pickWithTemplate(tmpl));
+    QTRY_COMPARE(asked, (QStringList{format, tmpl}));
     QVERIFY(primary.pickPending());
     // The user takes longer than any silent peer may: the asker is no peer
     // that a sweep or a flood could drop.
