@@ -110,7 +110,11 @@ peer $'hello\n' closed "a junk line"
 peer $'tintora/1 color #zzzzzz\n' closed "a colour that is none"
 peer $'tintora/2 color #102030\n' closed "a later version"
 peer "$(head -c 5000 /dev/zero | tr '\0' x)" closed "an oversized request"
-peer "$(printf 'tintora/1 color #10203%s\n' "$(head -c 200 /dev/zero | tr '\0' 0)")" closed "an oversized colour"
+peer "$(printf 'tintora/1 color #10203%s\n' "$(head -c 1100 /dev/zero | tr '\0' 0)")" closed "an oversized colour"
+peer "$(printf 'tintora/1 color #10203%s\n' "$(head -c 200 /dev/zero | tr '\0' 0)")" closed "a long colour"
+# "{q}", and "{r}" with a line break: no templates.
+peer $'tintora/1 pick-template e3F9\n' closed "a template that is not valid"
+peer $'tintora/1 pick-template e3J9Cg==\n' closed "a template with a line break"
 pick_assert_shows "$win" "1, 2, 3" "the colour after the junk"
 # The protocol as written, by hand.
 peer $'tintora/1 color #102030\n' ok "a colour by hand"
