@@ -55,8 +55,9 @@ CommandOutput SecondStartOutput(const QString &program, const AppInstanceExchang
     if (!answer)
         return complain(QStringLiteral("the running Tintora did not answer the pick: it ended first, or it "
                                        "is a version that cannot pick for a command line"));
-    // A user format's text is written here, from the colour, whole: the
-    // answer's copy of it is cut to one line of bounded length.
+    // A user format's text is written here from the colour, with the
+    // template the window copied with: the start's own writing, not the
+    // answer's text, which only had to fit one bounded line.
     const QString printed = exchange.request.tmpl.isEmpty()
                                 ? answer->text
                                 : ApplyColorTemplate(exchange.request.tmpl, answer->color);
