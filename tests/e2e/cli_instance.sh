@@ -45,18 +45,6 @@ ask_in_background()
     _e2e_track "$ASKER"
 }
 
-# wait_loupe <what>: until the loupe shows, which it does once the grab holds.
-wait_loupe()
-{
-    local i
-    for ((i = 0; i < 100; i++)); do
-        LOUPE=$(pick_loupe)
-        [[ -n $LOUPE ]] && return 0
-        sleep 0.05
-    done
-    e2e_fail "$1: no loupe within 5 s"
-}
-
 # --- No instance: the window opens with the colour ---
 e2e_launch 'rgb(58 123 213)'
 first=$APP_PID
@@ -127,7 +115,7 @@ pick_assert_shows "$win" "58, 123, 213" "a colour after the junk"
 # --- --pick against the running instance ---
 # Enter, after longer than any time limit of the socket: the wait is the user's.
 ask_in_background --pick --format css-rgb
-wait_loupe "--pick in css-rgb"
+pick_wait_loupe "--pick in css-rgb"
 pick_move 100 200
 sleep 3
 _e2e_alive "$ASKER" || e2e_fail "--pick ended while the user was still picking: $(cat "$ERR")"
@@ -142,7 +130,7 @@ pick_assert_shows "$win" "$(pattern_rgb 100 200)" "the window after --pick"
 
 # Without a format, the hex copy text in the window's notation.
 ask_in_background --pick
-wait_loupe "--pick"
+pick_wait_loupe "--pick"
 pick_move 1201 903
 pick_keys Return
 e2e_wait_exit "$ASKER" 10 || e2e_fail "--pick did not end"
@@ -155,7 +143,7 @@ e2e_assert_clip_text "$(pattern_html 1201 903)"
 e2e_clip_set_text "kept through Escape"
 ini_before=$(md5sum <"$INI")
 ask_in_background --pick --format html
-wait_loupe "--pick cancelled"
+pick_wait_loupe "--pick cancelled"
 pick_move 300 300
 pick_keys Escape
 e2e_wait_exit "$ASKER" 10 || e2e_fail "--pick did not end on Escape"
@@ -169,7 +157,7 @@ pick_assert_shows "$win" "$(pattern_rgb 1201 903)" "the window after a cancelled
 # One pick at a time: a second --pick while one runs is told so.
 ask_in_background --pick
 first_asker=$ASKER
-wait_loupe "the first of two --pick"
+pick_wait_loupe "the first of two --pick"
 ask --pick
 e2e_assert_eq 1 "$STATUS" "status of a --pick while one runs"
 e2e_assert_eq "tintora: the running Tintora is busy: a pick or a dialog is under way" "$(cat "$ERR")" \

@@ -26,37 +26,10 @@ for ((i = 0; i < 100; i++)); do
 done
 grep -qx ready "$E2E_OUT_DIR/manager.log" || e2e_fail "the clipboard manager was not ready within 10 s"
 
-# lone <arguments...>: a --pick start in the background; its id in LONE.
-lone()
-{
-    (cd "$HOME" && exec "$APP_BIN" --pick "$@") >"$OUT" 2>"$ERR" </dev/null &
-    LONE=$!
-    _e2e_track "$LONE"
-}
-
-# wait_loupe <what>
-wait_loupe()
-{
-    for ((i = 0; i < 100; i++)); do
-        LOUPE=$(pick_loupe)
-        [[ -n $LOUPE ]] && return 0
-        _e2e_alive "$LONE" || e2e_fail "$1: the pick ended at its start: $(cat "$ERR")"
-        sleep 0.05
-    done
-    e2e_fail "$1: no loupe within 5 s"
-}
-
-# ends_with <status> <what>: the pick's process ends, with that status.
-ends_with()
-{
-    e2e_wait_exit "$LONE" 30 || e2e_fail "$2: the --pick process still runs"
-    e2e_assert_eq "$1" "$E2E_EXIT_STATUS" "$2: exit status ($(cat "$ERR"))"
-}
-
 # --- a pick taken ---
 e2e_clip_set_text "before the lone pick"
-lone --format css-hex
-wait_loupe "the lone pick"
+pick_start_cli --format css-hex
+pick_wait_loupe "the lone pick" "$PICKER"
 e2e_assert_eq 0 "$(win_count Tintora)" "main windows while the lone pick runs"
 pick_loupe_shot lone-loupe
 # A second --pick meanwhile: one line, status 1, no second grab.
@@ -67,7 +40,7 @@ e2e_assert_eq "tintora: a pick is already under way" "$(cat "$E2E_TMP/err2")" "w
 [[ -s $E2E_TMP/out2 ]] && e2e_fail "a second --pick printed: $(cat "$E2E_TMP/out2")"
 pick_move 50 990
 pick_keys Return
-ends_with 0 "the lone pick"
+pick_ends_with 0 "the lone pick"
 want=$(pattern_html 50 990 | tr A-F a-f)
 e2e_assert_eq "$want" "$(cat "$OUT")" "what the lone pick printed"
 [[ -s $ERR ]] && e2e_fail "the lone pick said: $(cat "$ERR")"
@@ -78,8 +51,8 @@ recent=$("$APP_BIN" --recent 2>&1 | head -n1)
 [[ ${recent,,} == *"${want:1}"* ]] || e2e_fail "the first recent colour is '$recent', not $want"
 
 # --- three taken with Shift, each printed at once, then Escape ---
-lone
-wait_loupe "the Shift picks"
+pick_start_cli
+pick_wait_loupe "the Shift picks" "$PICKER"
 want=()
 n=0
 for point in "10 10" "500 600" "1201 903"; do
@@ -94,10 +67,10 @@ for point in "10 10" "500 600" "1201 903"; do
     done
     e2e_assert_eq "$n" "$(wc -l <"$OUT")" "lines printed after Shift pick $n"
     [[ -n $(pick_loupe) ]] || e2e_fail "the loupe went after Shift pick $n"
-    _e2e_alive "$LONE" || e2e_fail "the pick ended after Shift pick $n"
+    _e2e_alive "$PICKER" || e2e_fail "the pick ended after Shift pick $n"
 done
 pick_keys Escape
-ends_with 0 "Escape after three Shift picks"
+pick_ends_with 0 "Escape after three Shift picks"
 e2e_assert_eq "$(printf '%s\n' "${want[@]}")" "$(cat "$OUT")" "the three colours printed"
 [[ -s $ERR ]] && e2e_fail "the Shift picks said: $(cat "$ERR")"
 pick_wait_done
@@ -110,11 +83,11 @@ done
 # --- Escape ---
 e2e_clip_set_text "kept through Escape"
 ini_before=$(md5sum <"$INI")
-lone
-wait_loupe "the cancelled lone pick"
+pick_start_cli
+pick_wait_loupe "the cancelled lone pick" "$PICKER"
 pick_move 300 300
 pick_keys Escape
-ends_with 1 "the cancelled lone pick"
+pick_ends_with 1 "the cancelled lone pick"
 e2e_assert_eq "tintora: the pick was cancelled" "$(cat "$ERR")" "what a cancelled lone pick says"
 [[ -s $OUT ]] && e2e_fail "a cancelled lone pick printed: $(cat "$OUT")"
 pick_wait_done
@@ -142,24 +115,24 @@ def enc(l):
 rows = [[int(v) for v in line.split(",")] for line in sys.stdin if line.strip()]
 print("#" + "".join("%02X" % enc(sum(lin(r[i]) for r in rows) / len(rows)) for i in range(3)))'
 }
-lone
-wait_loupe "the 3x3 pick"
+pick_start_cli
+pick_wait_loupe "the 3x3 pick" "$PICKER"
 pick_move 700 301
 pick_keys 3
 sleep 0.2
 pick_loupe_shot loupe-3x3
 pick_keys Return
-ends_with 0 "the 3x3 pick"
+pick_ends_with 0 "the 3x3 pick"
 want=$(mean3 700 301)
 [[ $want != "$(pattern_html 700 301)" ]] || e2e_fail "the test point's 3x3 mean is its own pixel: pick another"
 e2e_assert_eq "$want" "$(cat "$OUT")" "the 3x3 pick's colour"
 grep -q "^Sample=3"$'\r'"\?\$" "$INI" || e2e_fail "the sample size was not kept: $(tr '\r\n' '  ' <"$INI")"
 # Kept for the next pick.
-lone
-wait_loupe "the next pick"
+pick_start_cli
+pick_wait_loupe "the next pick" "$PICKER"
 pick_move 640 77
 pick_keys Return
-ends_with 0 "the next pick"
+pick_ends_with 0 "the next pick"
 e2e_assert_eq "$(mean3 640 77)" "$(cat "$OUT")" "the next pick, with the kept 3x3 sample"
 
 # --- it was never the instance: a plain start opens the window ---

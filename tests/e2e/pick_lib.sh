@@ -38,6 +38,40 @@ pick_show_pattern()
 # pick_loupe: the loupe's window id, empty when none shows.
 pick_loupe() { timeout 5 xdotool search --onlyvisible --name "^$LOUPE_TITLE\$" 2>/dev/null | head -n1; }
 
+# pick_wait_loupe <what> [pid]: until the loupe shows, which it does once the
+# grab holds; its id in LOUPE. With a pid, fails as soon as that process has
+# ended, with what it wrote to $ERR when the script keeps it there.
+pick_wait_loupe()
+{
+    local i
+    for ((i = 0; i < 100; i++)); do
+        LOUPE=$(pick_loupe)
+        [[ -n $LOUPE ]] && return 0
+        if [[ -n ${2:-} ]] && ! _e2e_alive "$2"; then
+            e2e_fail "$1: the program ended at its start${ERR:+: $(cat "$ERR" 2>/dev/null)}"
+        fi
+        sleep 0.05
+    done
+    e2e_fail "$1: no loupe within 5 s"
+}
+
+# pick_start_cli <arguments...>: `tintora --pick <arguments>` in the
+# background, from $HOME, its output in $OUT and $ERR; its id in PICKER.
+pick_start_cli()
+{
+    (cd "$HOME" && exec "$APP_BIN" --pick "$@") >"$OUT" 2>"$ERR" </dev/null &
+    PICKER=$!
+    _e2e_track "$PICKER"
+}
+
+# pick_ends_with <status> <what>: the --pick process PICKER ends, with that
+# status.
+pick_ends_with()
+{
+    e2e_wait_exit "$PICKER" 30 || e2e_fail "$2: the --pick process still runs"
+    e2e_assert_eq "$1" "$E2E_EXIT_STATUS" "$2: exit status ($(cat "$ERR"))"
+}
+
 # pick_begin <win>: starts a pick with the shortcut and waits for the loupe,
 # which shows once the grab is held; leaves its id in LOUPE.
 pick_begin()

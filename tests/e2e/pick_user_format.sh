@@ -34,27 +34,6 @@ marked()
     printf '✓ %02X%02X%02X ✓\n' "$r" "$g" "$b"
 }
 
-# picking <arguments...>: a --pick start in the background; its id in PICKER.
-picking()
-{
-    (cd "$HOME" && exec "$APP_BIN" --pick "$@") >"$OUT" 2>"$ERR" </dev/null &
-    PICKER=$!
-    _e2e_track "$PICKER"
-}
-
-# wait_loupe <what>
-wait_loupe()
-{
-    local i
-    for ((i = 0; i < 100; i++)); do
-        LOUPE=$(pick_loupe)
-        [[ -n $LOUPE ]] && return 0
-        _e2e_alive "$PICKER" || e2e_fail "$1: the pick ended at its start: $(cat "$ERR")"
-        sleep 0.05
-    done
-    e2e_fail "$1: no loupe within 5 s"
-}
-
 # click_at <x> <y> [shift]: a click on that pixel, with Shift when asked.
 click_at()
 {
@@ -64,13 +43,6 @@ click_at()
     else
         timeout 10 xdotool click 1 >>"$E2E_OUT_DIR/tools.log" 2>&1
     fi || e2e_fail "cannot click at $1,$2"
-}
-
-# ends_with <status> <what>: the pick's process ends, with that status.
-ends_with()
-{
-    e2e_wait_exit "$PICKER" 30 || e2e_fail "$2: the --pick process still runs"
-    e2e_assert_eq "$1" "$E2E_EXIT_STATUS" "$2: exit status ($(cat "$ERR"))"
 }
 
 # assert_printed <expected> <what>: standard output, byte for byte, and
@@ -91,12 +63,12 @@ grep -qx ready "$E2E_OUT_DIR/manager.log" || e2e_fail "the clipboard manager was
 
 # --- no instance: the lone pick ---
 e2e_clip_set_text "before the lone pick"
-picking --format Marked
-wait_loupe "the lone pick"
+pick_start_cli --format Marked
+pick_wait_loupe "the lone pick" "$PICKER"
 e2e_assert_eq 0 "$(win_count Tintora)" "main windows while the lone pick runs"
 pick_loupe_shot lone-loupe
 click_at 50 990
-ends_with 0 "the lone pick"
+pick_ends_with 0 "the lone pick"
 want=$(marked 50 990)
 assert_printed "$want" "the lone pick"
 pick_wait_done
@@ -104,8 +76,8 @@ pick_wait_done
 e2e_wait_clip_text "$want"
 
 # Two Shift-clicks, each printed and copied at once, then Escape.
-picking --format WinForms
-wait_loupe "the lone Shift picks"
+pick_start_cli --format WinForms
+pick_wait_loupe "the lone Shift picks" "$PICKER"
 taken=()
 for point in "10 10" "1201 903"; do
     read -r x y <<<"$point"
@@ -119,18 +91,18 @@ for point in "10 10" "1201 903"; do
     _e2e_alive "$PICKER" || e2e_fail "the lone pick ended after Shift-click ${#taken[@]}"
 done
 pick_keys Escape
-ends_with 0 "Escape after two lone Shift picks"
+pick_ends_with 0 "Escape after two lone Shift picks"
 assert_printed "$(printf '%s\n' "${taken[@]}")" "the lone Shift picks"
 pick_wait_done
 e2e_wait_clip_text "${taken[1]}"
 
 # Escape: nothing printed, nothing copied.
 e2e_clip_set_text "kept through a lone Escape"
-picking --format Marked
-wait_loupe "the cancelled lone pick"
+pick_start_cli --format Marked
+pick_wait_loupe "the cancelled lone pick" "$PICKER"
 pick_move 300 300
 pick_keys Escape
-ends_with 1 "the cancelled lone pick"
+pick_ends_with 1 "the cancelled lone pick"
 e2e_assert_eq "tintora: the pick was cancelled" "$(cat "$ERR")" "what a cancelled lone pick says"
 [[ -s $OUT ]] && e2e_fail "a cancelled lone pick printed: $(cat "$OUT")"
 pick_wait_done
@@ -141,11 +113,11 @@ e2e_launch
 win=$(e2e_wait_window Tintora 20)
 sleep 0.3
 e2e_clip_set_text "before the window's pick"
-picking --format Marked
-wait_loupe "the window's pick"
+pick_start_cli --format Marked
+pick_wait_loupe "the window's pick" "$PICKER"
 pick_loupe_shot window-loupe
 click_at 100 200
-ends_with 0 "the window's pick"
+pick_ends_with 0 "the window's pick"
 want=$(marked 100 200)
 assert_printed "$want" "the window's pick"
 pick_wait_done
@@ -157,10 +129,10 @@ e2e_screenshot window-after-pick.png >/dev/null
 # while the window runs, the window's copy follows the edit.
 settings 'hex:{r:x}{g:x}{b:x} ✓' >"$INI"
 e2e_clip_set_text "before the edited format"
-picking --format Marked
-wait_loupe "the pick in the edited format"
+pick_start_cli --format Marked
+pick_wait_loupe "the pick in the edited format" "$PICKER"
 click_at 1201 100
-ends_with 0 "the pick in the edited format"
+pick_ends_with 0 "the pick in the edited format"
 read -r r g b <<<"$(pattern_rgb 1201 100 | tr -d ,)"
 want=$(printf 'hex:%02x%02x%02x ✓' "$r" "$g" "$b")
 assert_printed "$want" "the pick in the edited format"
@@ -170,13 +142,13 @@ e2e_assert_clip_text "$want"
 # Two Shift-clicks, then Escape: the window answers with the last, which it
 # copied last.
 e2e_clip_set_text "before the window's Shift picks"
-picking --format WinForms
-wait_loupe "the window's Shift picks"
+pick_start_cli --format WinForms
+pick_wait_loupe "the window's Shift picks" "$PICKER"
 click_at 10 10 shift
 click_at 50 990 shift
 _e2e_alive "$PICKER" || e2e_fail "the window's pick ended after a Shift-click: $(cat "$ERR")"
 pick_keys Escape
-ends_with 0 "Escape after the window's Shift picks"
+pick_ends_with 0 "Escape after the window's Shift picks"
 want="Color.FromArgb($(pattern_rgb 50 990))"
 assert_printed "$want" "the window's Shift picks"
 pick_wait_done
@@ -184,11 +156,11 @@ e2e_assert_clip_text "$want"
 
 # Escape changes nothing.
 e2e_clip_set_text "kept through the window's Escape"
-picking --format Marked
-wait_loupe "the window's cancelled pick"
+pick_start_cli --format Marked
+pick_wait_loupe "the window's cancelled pick" "$PICKER"
 pick_move 300 300
 pick_keys Escape
-ends_with 1 "the window's cancelled pick"
+pick_ends_with 1 "the window's cancelled pick"
 e2e_assert_eq "tintora: the pick was cancelled" "$(cat "$ERR")" "what the window's cancelled pick says"
 [[ -s $OUT ]] && e2e_fail "the window's cancelled pick printed: $(cat "$OUT")"
 pick_wait_done

@@ -23,19 +23,6 @@ started()
     _e2e_track "$APP_PID"
 }
 
-# wait_loupe <what>
-wait_loupe()
-{
-    local i
-    for ((i = 0; i < 100; i++)); do
-        LOUPE=$(pick_loupe)
-        [[ -n $LOUPE ]] && return 0
-        _e2e_alive "$APP_PID" || e2e_fail "$1: the program ended at its start"
-        sleep 0.05
-    done
-    e2e_fail "$1: no loupe within 5 s"
-}
-
 # assert_null <fd> <what>: the program has /dev/null on that descriptor.
 assert_null()
 {
@@ -63,7 +50,7 @@ close_and_check()
 # which ends then, with the colour first among the recent ones.
 pick_at()
 {
-    wait_loupe "$3"
+    pick_wait_loupe "$3" "$APP_PID"
     pick_move "$1" "$2"
     pick_keys Return
     e2e_wait_exit "$APP_PID" 30 || e2e_fail "$3: the pick did not end once the colour was taken"
@@ -80,7 +67,7 @@ printf '[Options]\r\nSaveWindowPosition=0\r\nHexNotation=HTML\r\n' >"$INI"
 # --- standard output and error closed ---
 (cd "$HOME" && exec "$APP_BIN" --pick) >&- 2>&- </dev/null &
 started $!
-wait_loupe "--pick >&- 2>&-"
+pick_wait_loupe "--pick >&- 2>&-" "$APP_PID"
 assert_null 1 "--pick >&- 2>&-"
 assert_null 2 "--pick >&- 2>&-"
 pick_at 100 200 "--pick >&- 2>&-"
@@ -88,7 +75,7 @@ pick_at 100 200 "--pick >&- 2>&-"
 # --- standard input closed too ---
 (cd "$HOME" && exec "$APP_BIN" --pick) <&- >&- 2>&- &
 started $!
-wait_loupe "--pick <&- >&- 2>&-"
+pick_wait_loupe "--pick <&- >&- 2>&-" "$APP_PID"
 assert_null 0 "--pick <&- >&- 2>&-"
 pick_at 123 45 "--pick <&- >&- 2>&-"
 
@@ -124,7 +111,7 @@ e2e_launch
 win=$(e2e_wait_window Tintora 20)
 (cd "$HOME" && exec "$APP_BIN" --pick > >(exec true)) 2>>"$E2E_OUT_DIR/app.log" </dev/null &
 asker=$!
-wait_loupe "--pick | true beside the window"
+pick_wait_loupe "--pick | true beside the window" "$APP_PID"
 pick_move 202 78
 pick_keys Return
 e2e_wait_exit "$asker" 30 || e2e_fail "--pick | true beside the window did not end"
