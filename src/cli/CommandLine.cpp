@@ -53,14 +53,6 @@ QString SetNames()
     return names.join(QStringLiteral(", "));
 }
 
-QString SwatchFormatNames()
-{
-    QStringList names;
-    for (const SwatchExportFormat &format : SwatchExportFormats())
-        names << QLatin1String(format.key);
-    return names.join(QStringLiteral(", "));
-}
-
 // An option argument's name: "style" for "-style" and "--style=x"; empty
 // for an argument that is no option.
 QString OptionName(const QString &argument)
@@ -117,7 +109,7 @@ QString MissingValue(const QString &option)
         return QStringLiteral("--require needs a level: AA, AA-large, AAA, AAA-large or non-text");
     if (option == QStringLiteral("export"))
         return QStringLiteral("--export needs a format and a set: --export FORMAT SET (formats: %1)")
-            .arg(SwatchFormatNames());
+            .arg(SwatchExportFormatKeys());
     if (option == QStringLiteral("import"))
         return QStringLiteral("--import needs a file: --import FILE [--into SET]");
     if (option == QLatin1String(kInto))

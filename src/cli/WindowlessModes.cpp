@@ -34,15 +34,6 @@ namespace
 // #3A7BD5, the colour the manual's examples use.
 constexpr qint32 kExampleColor = 0xD57B3A;
 
-QString Hex(qint32 c)
-{
-    return QStringLiteral("#%1%2%3")
-        .arg(c & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg(c >> 8 & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg(c >> 16 & 0xFF, 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
 QString Lines(const QStringList &lines)
 {
     QString text;
@@ -96,14 +87,6 @@ void Refuse(const QString &program, const QString &why, CommandOutput &output)
     output.status = kUsageErrorStatus;
 }
 
-QString SwatchFormatKeys()
-{
-    QStringList keys;
-    for (const SwatchExportFormat &format : SwatchExportFormats())
-        keys << QLatin1String(format.key);
-    return keys.join(QStringLiteral(", "));
-}
-
 // A list of words in lines of at most 80 characters, each indented by two.
 QString Wrapped(const QString &words)
 {
@@ -140,7 +123,7 @@ void ExportSet(const CommandLine &line, const QString &program, const QString &s
         if (!user)
             return Refuse(program,
                           QStringLiteral("no swatch format named '%1' (formats: %2, or one of [UserFormats])")
-                              .arg(line.exportFormat, SwatchFormatKeys()),
+                              .arg(line.exportFormat, SwatchExportFormatKeys()),
                           output);
     }
     const StoredSet stored = SwatchStore(folder).Find(line.swatchSet);
@@ -204,7 +187,7 @@ void ImportFile(const CommandLine &line, const QString &program, const QString &
                      .arg(taken.size())
                      .arg(outcome.stored.set.name);
     for (const Swatch &swatch : taken)
-        output.out += QStringLiteral("%1 %2\n").arg(Hex(swatch.color), swatch.name);
+        output.out += QStringLiteral("%1 %2\n").arg(HexOf(swatch.color), swatch.name);
 }
 
 } // namespace
@@ -271,7 +254,8 @@ QString HelpText(const QString &program)
                           "Exit status: 0 done; 1 no display, a pick cancelled or not made, a pair\n"
                           "below --require's level, or standard output not writable; 2 a command\n"
                           "line that cannot be followed, or a line of input with no color.\n")
-        .arg(program, again, sets.join(QStringLiteral(", ")), Wrapped(SwatchFormatKeys() + QLatin1Char('.')));
+        .arg(program, again, sets.join(QStringLiteral(", ")),
+             Wrapped(SwatchExportFormatKeys() + QLatin1Char('.')));
 }
 
 QString VersionLines()
@@ -390,7 +374,7 @@ CommandOutput RunWindowless(const CommandLine &line, const QString &program, con
         for (const Shade &shade : MakeShades(line.colors.at(0)))
             output.out += QStringLiteral("%1 %2\n")
                               .arg(shade.step)
-                              .arg(line.format ? line.format->write(shade.color) : Hex(shade.color));
+                              .arg(line.format ? line.format->write(shade.color) : HexOf(shade.color));
         break;
     case CommandLine::Mode::Help:
         output.out = HelpText(program);

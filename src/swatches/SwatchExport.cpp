@@ -52,14 +52,6 @@ QStringList Names(const SwatchSet &set)
     return names;
 }
 
-QString CssHex(qint32 c)
-{
-    return QStringLiteral("#%1%2%3")
-        .arg(c & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg(c >> 8 & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg(c >> 16 & 0xFF, 2, 16, QLatin1Char('0'));
-}
-
 // The shortest 0..1 fraction of a byte that reads back as that byte.
 QString Fraction(int byte)
 {
@@ -176,7 +168,8 @@ QString TokenValue(qint32 c, const QString &indent)
     return QStringLiteral("{\n%1  \"$type\": \"color\",\n%1  \"$value\": {\n"
                           "%1    \"colorSpace\": \"srgb\",\n%1    \"components\": [%2, %3, %4],\n"
                           "%1    \"hex\": \"%5\"\n%1  }\n%1}")
-        .arg(indent, Fraction(c & 0xFF), Fraction(c >> 8 & 0xFF), Fraction(c >> 16 & 0xFF), CssHex(c));
+        .arg(indent, Fraction(c & 0xFF), Fraction(c >> 8 & 0xFF), Fraction(c >> 16 & 0xFF),
+             DefaultCssValueFormat().write(c));
 }
 
 QString Tokens(const SwatchSet &set)
@@ -220,7 +213,7 @@ QString Qml(const SwatchSet &set)
     QString out = QStringLiteral("pragma Singleton\nimport QtQuick\n\nQtObject {\n");
     for (int i = 0; i < set.swatches.size(); ++i)
         out += QStringLiteral("    readonly property color %1: \"%2\"\n")
-                   .arg(names[i], CssHex(set.swatches[i].color));
+                   .arg(names[i], DefaultCssValueFormat().write(set.swatches[i].color));
     return out + QStringLiteral("}\n");
 }
 
@@ -262,6 +255,14 @@ const SwatchExportFormat *FindSwatchExportFormat(QStringView key)
 bool IsCssValueFormat(const ColorFormat &format)
 {
     return qstrncmp(format.name, "css-", 4) == 0 || qstrcmp(format.name, "html") == 0;
+}
+
+QString SwatchExportFormatKeys()
+{
+    QStringList keys;
+    for (const SwatchExportFormat &format : SwatchExportFormats())
+        keys << QLatin1String(format.key);
+    return keys.join(QStringLiteral(", "));
 }
 
 const ColorFormat &DefaultCssValueFormat()

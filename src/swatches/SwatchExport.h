@@ -29,6 +29,8 @@ struct SwatchExportFormat {
 std::span<const SwatchExportFormat> SwatchExportFormats();
 // By key, case-insensitive; nullptr when there is none.
 const SwatchExportFormat *FindSwatchExportFormat(QStringView key);
+// Their keys, for messages: "css, scss, ...".
+QString SwatchExportFormatKeys();
 
 // The formats of the formats table that CSS reads as a colour value: css-hex
 // (the default), css-rgb, css-hsl, css-oklch, ... and html.

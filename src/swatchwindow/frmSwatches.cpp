@@ -42,14 +42,6 @@ namespace tintora
 namespace
 {
 
-QString CssHex(qint32 c)
-{
-    return QStringLiteral("#%1%2%3")
-        .arg(c & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg(c >> 8 & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg(c >> 16 & 0xFF, 2, 16, QLatin1Char('0'));
-}
-
 QIcon Chip(qint32 color, int size)
 {
     QPixmap chip(size, size);
@@ -89,7 +81,7 @@ int FindSwatch(const SwatchSet &set, int row, const Swatch &swatch)
 
 frmSwatches::frmSwatches(QWidget *owner, const QString &folder)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      store_(folder), valueText_(CssHex)
+      store_(folder), valueText_(DefaultCssValueFormat().write)
 {
     setObjectName(QStringLiteral("frmSwatches"));
     setWindowTitle(QStringLiteral("Swatches"));
@@ -465,9 +457,10 @@ void frmSwatches::cmdShades_Click()
     const QString suggested = fromSwatch ? shown_.set.swatches[row].name : NearestCssName(color);
     bool ok = false;
     const QString name = RunDialog([&] {
-        return QInputDialog::getText(this, QStringLiteral("Make Shades"),
-                                     QStringLiteral("Name of the set of shades of %1:").arg(CssHex(color)),
-                                     QLineEdit::Normal, suggested, &ok);
+        return QInputDialog::getText(
+            this, QStringLiteral("Make Shades"),
+            QStringLiteral("Name of the set of shades of %1:").arg(DefaultCssValueFormat().write(color)),
+            QLineEdit::Normal, suggested, &ok);
     });
     const QString base = CleanSwatchName(name);
     if (!ok || base.isEmpty())
